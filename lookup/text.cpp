@@ -1,0 +1,144 @@
+#include "lookup/text.h"
+
+#include <array>
+
+namespace quillora {
+namespace {
+
+// Code page 1252 differs from Latin-1 only in 0x80..0x9F.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr std::array<char16_t, 256> MakeCp1252Table() {
+  std::array<char16_t, 256> table{};
+  for (unsigned i = 0; i < 256; ++i) {
+    table[i] = static_cast<char16_t>(i);
+  }
+  for (unsigned i = 0; i < kHighControls.size(); ++i) {
+    table[0x80 + i] = kHighControls[i];
+  }
+  return table;
+}
+
+constexpr std::array<char16_t, 256> kCp1252 = MakeCp1252Table();
+
+}  // namespace
+
+char16_t Cp1252ToChar(std::uint8_t byte) { return kCp1252[byte]; }
+
+bool CharToCp1252(char16_t ch, std::uint8_t& byte) {
+  if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
+    byte = static_cast<std::uint8_t>(ch);
+    return true;
+  }
+  for (unsigned i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == ch) {
+      byte = static_cast<std::uint8_t>(0x80 + i);
+      return true;
+    }
+  }
+  return false;
+}
+
+char16_t UCaseChar(char16_t ch) {
+  if (ch >= u'a' && ch <= u'z') return static_cast<char16_t>(ch - 0x20);
+  // Latin-1 small letters a-grave .. thorn, but not the division sign.
+  if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7) return static_cast<char16_t>(ch - 0x20);
+  switch (ch) {
+    case 0x0161: return 0x0160;  // s caron
+    case 0x0153: return 0x0152;  // oe
+    case 0x017E: return 0x017D;  // z caron
+    case 0x00FF: return 0x0178;  // y diaeresis
+    default: return ch;
+  }
+}
+
+Text UCase(TextView text) {
+  Text out(text);
+  for (char16_t& ch : out) ch = UCaseChar(ch);
+  return out;
+}
+
+Text Trim(TextView text) {
+  const std::size_t first = text.find_first_not_of(u' ');
+  if (first == TextView::npos) return Text();
+  const std::size_t last = text.find_last_not_of(u' ');
+  return Text(text.substr(first, last - first + 1));
+}
+
+Text Left(TextView text, std::size_t n) { return Text(text.substr(0, n)); }
+
+Text Mid(TextView text, std::size_t p, std::size_t n) {
+  if (p < 1 || p > text.size()) return Text();
+  return Text(text.substr(p - 1, n));
+}
+
+Text FromUtf8(std::string_view utf8) {
+  Text out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b0 = static_cast<unsigned char>(utf8[i]);
+    char32_t cp = 0xFFFD;
+    std::size_t len = 1;
+    auto cont = [&](std::size_t k) {
+      return i + k < utf8.size() && (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+    };
+    auto bits = [&](std::size_t k) { return static_cast<unsigned char>(utf8[i + k]) & 0x3Fu; };
+    if (b0 < 0x80) {
+      cp = b0;
+    } else if ((b0 & 0xE0) == 0xC0 && cont(1)) {
+      cp = ((b0 & 0x1Fu) << 6) | bits(1);
+      len = 2;
+    } else if ((b0 & 0xF0) == 0xE0 && cont(1) && cont(2)) {
+      cp = ((b0 & 0x0Fu) << 12) | (bits(1) << 6) | bits(2);
+      len = 3;
+    } else if ((b0 & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3)) {
+      cp = ((b0 & 0x07u) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
+      len = 4;
+    }
+    if (cp >= 0x10000 && cp <= 0x10FFFF) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp > 0xFFFF ? 0xFFFD : cp));
+    }
+    i += len;
+  }
+  return out;
+}
+
+std::string ToUtf8(TextView text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t cp = text[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    }
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+}  // namespace quillora
