@@ -1,0 +1,62 @@
+#include "ui/lookup_command.h"
+
+#include <QString>
+
+#include "lookup/searches.h"
+
+namespace quillora {
+namespace {
+
+void ReportFileError(Form1Runtime& form, const RecordFileError& error) {
+  const QString message = QStringLiteral("Quillora could not read its dictionary file\n%1\n\n%2.")
+                              .arg(QString::fromStdString(error.path().string()),
+                                   QString::fromStdString(error.reason()));
+  form.messages.MsgBox(message.toStdU16String(), kMsgCritical, u"Dictionary File Error");
+}
+
+// Closes both data files however the lookup ends.
+class OpenDataFiles {
+ public:
+  explicit OpenDataFiles(RecordFiles& files) : files_(files) {}
+  ~OpenDataFiles() {
+    files_.Close(kWordFile);
+    files_.Close(kRhymeFile);
+  }
+  OpenDataFiles(const OpenDataFiles&) = delete;
+  OpenDataFiles& operator=(const OpenDataFiles&) = delete;
+
+ private:
+  RecordFiles& files_;
+};
+
+}  // namespace
+
+void Command1_Click(Form1Runtime& form) {
+  const std::filesystem::path folder = form.programFolder;
+  try {
+    OpenDataFiles open(form.files);
+    form.files.Open(folder / "WORDLIST.DBS", kWordFile);
+    form.files.Open(folder / "RHYMELIST.DBS", kRhymeFile);
+
+    if (form.Text1.text().empty()) {
+      form.messages.MsgBox(u"Please Enter A Word", kMsgInformation, u"Search Word Required");
+      return;
+    }
+    {
+      Text wordKey = UCase(form.Text1.text());
+      Binary_Search(form, wordKey);
+    }
+    if (form.Text2.text().empty()) return;
+    const Text rhymeKey = Get_Rhyme_Key(form.Text4.text());
+    Rhyme_Search(form, rhymeKey);
+  } catch (const RecordFileError& error) {
+    // The files are closed by now; the box is shown with none held open.
+    ReportFileError(form, error);
+  }
+}
+
+void Text1_KeyPress(Form1Runtime& form, std::int16_t& KeyAscii) {
+  if (KeyAscii == 13) Command1_Click(form);
+}
+
+}  // namespace quillora
