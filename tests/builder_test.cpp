@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "lookup/searches.h"
+#include "lookup/word_record.h"
+#include "tools/dictionary_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quillora::Text;
+using quillora::Trim;
+using quillora::WordRecord;
+using namespace quillora::builder;
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+Text Padded(const Text& text, std::size_t width) { return text + Text(width - text.size(), u' '); }
+
+// ---------------------------------------------------------------- parsing
+
+struct ParseCase {
+  const char* name;
+  std::string line;
+  bool gives_entry;
+  Text word;
+  bool has_variant;
+  std::uint64_t variant;
+  Text phones;  // joined by single blanks
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+class ParseLine : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseLine, ReadsWordMarkerAndPhones) {
+  const ParseCase& c = GetParam();
+  const std::vector<Entry> entries = ParseCmudict(c.line);
+  if (!c.gives_entry) {
+    EXPECT_TRUE(entries.empty());
+    return;
+  }
+  ASSERT_EQ(entries.size(), 1u);
+  const Entry& e = entries[0];
+  EXPECT_EQ(e.word, c.word);
+  EXPECT_EQ(e.has_variant, c.has_variant);
+  EXPECT_EQ(e.variant, c.variant);
+  Text joined;
+  for (const Text& p : e.phones) joined += (joined.empty() ? u"" : u" ") + p;
+  EXPECT_EQ(joined, c.phones);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cmudict, ParseLine,
+    testing::Values(
+        ParseCase{"comment_line", ";;; a comment  K AE1 T", false, u"", false, 0, u""},
+        ParseCase{"empty_line", "", false, u"", false, 0, u""},
+        ParseCase{"blank_line", "  \t \r", false, u"", false, 0, u""},
+        ParseCase{"hash_comment_line", "# a note  K AE1 T", false, u"", false, 0, u""},
+        ParseCase{"plain", "cat  K AE1 T", true, u"cat", false, 0, u"K AE1 T"},
+        ParseCase{"trailing_comment", "hat  HH AE1 T   # place, irish", true, u"hat", false, 0,
+                  u"HH AE1 T"},
+        ParseCase{"trailing_comment_tight", "hat HH AE1 T #note", true, u"hat", false, 0,
+                  u"HH AE1 T"},
+        ParseCase{"tabs_and_crlf", "CAT\tK  AE1\tT \r", true, u"CAT", false, 0, u"K AE1 T"},
+        ParseCase{"variant", "a(2)  EY1", true, u"a", true, 2, u"EY1"},
+        ParseCase{"two_digit_variant", "tomato(12)  T AH0", true, u"tomato", true, 12, u"T AH0"},
+        ParseCase{"huge_variant_saturates", "big(123456789012345678901234567890)  B IH1 G", true,
+                  u"big", true, std::numeric_limits<std::uint64_t>::max(), u"B IH1 G"},
+        ParseCase{"letters_are_no_marker", "x(a)  EH1 K S", true, u"x(a)", false, 0, u"EH1 K S"},
+        ParseCase{"marker_alone_is_a_word", "(2)  T UW1", true, u"(2)", false, 0, u"T UW1"},
+        ParseCase{"hash_word", "#sharp-sign  SH AA1 R P", true, u"#sharp-sign", false, 0,
+                  u"SH AA1 R P"},
+        ParseCase{"utf8_word", "caf\xC3\xA9  K AE0 F EY1", true, u"caf\u00E9", false, 0,
+                  u"K AE0 F EY1"},
+        ParseCase{"no_phones", "sh", true, u"sh", false, 0, u""}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ rhyme keys
+
+struct RhymeCase {
+  const char* name;
+  std::vector<Text> phones;
+  Text rhymekey;  // unpadded
+  Text cut;       // what the rhyme search cuts from it
+};
+
+void PrintTo(const RhymeCase& c, std::ostream* os) { *os << c.name; }
+
+class Rhymekey : public testing::TestWithParam<RhymeCase> {};
+
+TEST_P(Rhymekey, ReversesAndPromotes) {
+  const RhymeCase& c = GetParam();
+  const Text rhymekey = MakeRhymekey(c.phones);
+  EXPECT_EQ(rhymekey, Padded(c.rhymekey, quillora::kRhymekeyWidth));
+  EXPECT_EQ(quillora::Get_Rhyme_Key(rhymekey), c.cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stresses, Rhymekey,
+    testing::Values(
+        RhymeCase{"primary", {u"K", u"AE1", u"T"}, u"T AE1 K", u"T AE1 "},
+        RhymeCase{"primary_is_first_phone", {u"EY1"}, u"EY1", u"EY1 "},
+        RhymeCase{"several_primaries_rhyme_from_last",
+                  {u"EH1", u"M", u"T", u"IY1", u"V", u"IY1"}, u"IY1 V IY1 T M EH1", u"IY1 "},
+        RhymeCase{"first_secondary_promoted",
+                  {u"EY2", u"B", u"IY0", u"S", u"IY2"}, u"IY2 S IY0 B EY1", u"IY2 S IY0 B EY1 "},
+        RhymeCase{"else_last_vowel_promoted",
+                  {u"S", u"OW0", u"F", u"AH0"}, u"AH1 F OW0 S", u"AH1 "},
+        RhymeCase{"secondary_beats_later_unstressed",
+                  {u"AH0", u"N", u"D", u"UW2", u"IH0", u"NG"}, u"NG IH0 UW1 D N AH0",
+                  u"NG IH0 UW1 "}),
+    [](const testing::TestParamInfo<RhymeCase>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------- building
+
+// Each line shows one rule; the comments say what the builder must make of it.
+std::string Fixture() {
+  return ";;; Quillora builder fixture\n"
+         ";;; words upper or lower case, markers of any number\n"
+         "\n"
+         "zebra(2)  Z IY1 B R AH0\n"        // met before the entry without marker
+         "zebra  Z EH1 B R AH0\n"           // ... which is still the word's first
+         "batt  B AE1 T\n"                  // same rhymekey as Bat: ties by word
+         "cat  K AE1 T\n"
+         "hat  HH AE1 T   # trailing comment\n"
+         "Bat  B AE1 T\n"                   // first met of the BATs: its spelling wins
+         "BAT  B AH1 T\n"                   // same word, another rhyme: kept as "Bat"
+         "bat(2)  B AE1 T\n"                // same word, rhyme repeated: dropped
+         "read  R IY1 D\n"
+         "read(2)  R EH1 D\n"
+         "tomato  T AH0 M EY1 T OW2\n"
+         "tomato(12)  T OW0 M AA1 T OW2\n"  // repeats (3), which counts first: dropped
+         "tomato(3)  T AH0 M AA1 T OW2\n"
+         "undo  AH0 N D UW2\n"              // no primary: the secondary rhymes
+         "ebeesee  EY2 B IY0 S IY2\n"       // ... the first secondary
+         "sofa  S OW0 F AH0\n"              // no stress at all: the last vowel
+         "mtv  EH1 M T IY1 V IY1\n"         // several primaries: the last one rhymes
+         "hmm  HH M\n"                      // no vowel
+         "sh\n"                             // no phones at all
+         "\xC4\x89u  CH UW1\n"              // c circumflex: not in code page 1252
+         "abcdefghijklmnopqrstuvw  AE1 B\n" // 23 characters
+         "abcdefghijklmnopqrstuv  AE1 B\n"  // 22 characters: fits
+         "toolong  AE1" + Repeat(" K", 28) + "\n"      // phones of 59 characters
+         "longest  AE1 NG" + Repeat(" K", 26) + "\n"   // phones of 58 characters: fit
+         "ten  " + Repeat("AH0 ", 9) + "AH1\n"         // ten syllables
+         "nine  " + Repeat("AH0 ", 8) + "AH1\n"        // nine: fit
+         "caf\xC3\xA9  K AE0 F EY1\n"
+         "\xC3\xA9" "clair  EY0 K L EH1 R\n";         // E acute sorts after Z
+}
+
+struct Expected {
+  Text word;
+  Text phonetics;
+  Text rhymekey;
+};
+
+const std::vector<Expected> kWordFile = {
+    {u"abcdefghijklmnopqrstuv", u"AE1 B", u"B AE1"},
+    {u"Bat", u"B AE1 T", u"T AE1 B"},
+    {u"batt", u"B AE1 T", u"T AE1 B"},
+    {u"caf\u00E9", u"K AE0 F EY1", u"EY1 F AE0 K"},
+    {u"cat", u"K AE1 T", u"T AE1 K"},
+    {u"ebeesee", u"EY2 B IY0 S IY2", u"IY2 S IY0 B EY1"},
+    {u"hat", u"HH AE1 T", u"T AE1 HH"},
+    {u"longest", u"AE1 NG" + quillora::FromUtf8(Repeat(" K", 26)),
+     quillora::FromUtf8(Repeat("K ", 26)) + u"NG AE1"},
+    {u"mtv", u"EH1 M T IY1 V IY1", u"IY1 V IY1 T M EH1"},
+    {u"nine", quillora::FromUtf8(Repeat("AH0 ", 8) + "AH1"),
+     quillora::FromUtf8("AH1" + Repeat(" AH0", 8))},
+    {u"read", u"R IY1 D", u"D IY1 R"},
+    {u"sofa", u"S OW0 F AH0", u"AH1 F OW0 S"},
+    {u"tomato", u"T AH0 M EY1 T OW2", u"OW2 T EY1 M AH0 T"},
+    {u"undo", u"AH0 N D UW2", u"UW1 D N AH0"},
+    {u"zebra", u"Z EH1 B R AH0", u"AH0 R B EH1 Z"},
+    {u"\u00E9clair", u"EY0 K L EH1 R", u"R EH1 L K EY0"},
+};
+
+const std::vector<Expected> kRhymeFile = {
+    {u"zebra", u"Z EH1 B R AH0", u"AH0 R B EH1 Z"},
+    {u"zebra", u"Z IY1 B R AH0", u"AH0 R B IY1 Z"},
+    {u"nine", quillora::FromUtf8(Repeat("AH0 ", 8) + "AH1"),
+     quillora::FromUtf8("AH1" + Repeat(" AH0", 8))},
+    {u"sofa", u"S OW0 F AH0", u"AH1 F OW0 S"},
+    {u"abcdefghijklmnopqrstuv", u"AE1 B", u"B AE1"},
+    {u"read", u"R EH1 D", u"D EH1 R"},
+    {u"read", u"R IY1 D", u"D IY1 R"},
+    {u"caf\u00E9", u"K AE0 F EY1", u"EY1 F AE0 K"},
+    {u"mtv", u"EH1 M T IY1 V IY1", u"IY1 V IY1 T M EH1"},
+    {u"ebeesee", u"EY2 B IY0 S IY2", u"IY2 S IY0 B EY1"},
+    {u"longest", u"AE1 NG" + quillora::FromUtf8(Repeat(" K", 26)),
+     quillora::FromUtf8(Repeat("K ", 26)) + u"NG AE1"},
+    {u"tomato", u"T AH0 M AA1 T OW2", u"OW2 T AA1 M AH0 T"},
+    {u"tomato", u"T AH0 M EY1 T OW2", u"OW2 T EY1 M AH0 T"},
+    {u"\u00E9clair", u"EY0 K L EH1 R", u"R EH1 L K EY0"},
+    {u"Bat", u"B AE1 T", u"T AE1 B"},
+    {u"batt", u"B AE1 T", u"T AE1 B"},
+    {u"hat", u"HH AE1 T", u"T AE1 HH"},
+    {u"cat", u"K AE1 T", u"T AE1 K"},
+    {u"Bat", u"B AH1 T", u"T AH1 B"},
+    {u"undo", u"AH0 N D UW2", u"UW1 D N AH0"},
+};
+
+void ExpectRecords(const std::vector<WordRecord>& records, const std::vector<Expected>& expected,
+                   const char* file) {
+  ASSERT_EQ(records.size(), expected.size()) << file;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE(std::string(file) + " record " + std::to_string(i + 1) + " \"" +
+                 quillora::ToUtf8(expected[i].word) + "\"");
+    const WordRecord& r = records[i];
+    EXPECT_EQ(r.word, Padded(expected[i].word, quillora::kWordWidth));
+    EXPECT_EQ(r.phonetics, Padded(expected[i].phonetics, quillora::kPhoneticsWidth));
+    EXPECT_EQ(r.rhymekey, Padded(expected[i].rhymekey, quillora::kRhymekeyWidth));
+    std::size_t vowels = 0;
+    for (char16_t ch : expected[i].phonetics) vowels += (ch == u'0' || ch == u'1' || ch == u'2');
+    EXPECT_EQ(r.syllables, Text(1, static_cast<char16_t>(u'0' + vowels)));
+    EXPECT_EQ(r.spare, u" ");
+  }
+}
+
+TEST(Build, AppliesEveryRuleToTheFixture) {
+  const Dictionary d = BuildDictionary(ParseCmudict(Fixture()));
+
+  SkipCounts expected;
+  expected.no_cp1252 = 1;
+  expected.word_too_long = 1;
+  expected.no_vowel = 2;
+  expected.phones_too_long = 1;
+  expected.too_many_syllables = 1;
+  expected.repeated_rhyme = 2;
+  EXPECT_EQ(d.skipped, expected);
+
+  ExpectRecords(d.words, kWordFile, "word file");
+  ExpectRecords(d.rhymes, kRhymeFile, "rhyme file");
+
+  EXPECT_EQ(Summary(d),
+            "wrote 16 word records and 20 rhyme records; left out 6 entries: 1 with a character "
+            "outside code page 1252, 1 with a word over 22 characters, 2 without a vowel, 1 with "
+            "phones over 58 characters, 1 with ten syllables or more; 2 variants repeating a "
+            "rhyme of their word");
+}
+
+// ----------------------------------------------------------------- files
+
+class TempDir : public testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<unsigned> counter{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    dir_ = fs::temp_directory_path() /
+           ("quillora-builder-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static std::vector<WordRecord> Decode(const std::string& bytes) {
+    std::vector<WordRecord> records(bytes.size() / quillora::kRecordLength);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      quillora::RecordBytes raw;
+      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * quillora::kRecordLength),
+                  raw.size(), raw.begin());
+      quillora::DecodeRecord(raw, records[i]);
+    }
+    return records;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(TempDir, WritesBothFilesInPlaceWithTheRecordLayout) {
+  WriteText(dir_ / "dict.txt", Fixture());
+  const fs::path out = dir_ / "out";
+  std::string summary, error;
+  ASSERT_TRUE(BuildDictionaryFiles(dir_ / "dict.txt", out, summary, error)) << error;
+  EXPECT_EQ(summary, Summary(BuildDictionary(ParseCmudict(Fixture()))));
+
+  // Only the two files: no temporary one is left behind.
+  std::vector<std::string> names;
+  for (const auto& item : fs::directory_iterator(out)) names.push_back(item.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"RHYMELIST.DBS", "WORDLIST.DBS"}));
+
+  const std::string words = ReadBytes(out / "WORDLIST.DBS");
+  const std::string rhymes = ReadBytes(out / "RHYMELIST.DBS");
+  EXPECT_EQ(words.size(), kWordFile.size() * 142);
+  EXPECT_EQ(rhymes.size(), kRhymeFile.size() * 142);
+  ExpectRecords(Decode(words), kWordFile, "WORDLIST.DBS");
+  ExpectRecords(Decode(rhymes), kRhymeFile, "RHYMELIST.DBS");
+
+  // "café" is record 4 of the word file: its bytes, field by field.
+  const std::string cafe = words.substr(3 * 142, 142);
+  EXPECT_EQ(cafe.substr(0, 1), "2");
+  EXPECT_EQ(cafe.substr(1, 22), "caf\xE9" + std::string(18, ' '));
+  EXPECT_EQ(cafe.substr(23, 59), "K AE0 F EY1" + std::string(48, ' '));
+  EXPECT_EQ(cafe.substr(82, 59), "EY1 F AE0 K" + std::string(48, ' '));
+  EXPECT_EQ(cafe.substr(141, 1), " ");
+}
+
+TEST_F(TempDir, FailsWithoutTouchingOldFilesWhenTheInputIsUnusable) {
+  const fs::path out = dir_ / "out";
+  fs::create_directories(out);
+  WriteText(out / "WORDLIST.DBS", "old");
+  WriteText(dir_ / "empty.txt", ";;; nothing but comments\nhmm  HH M\n");
+  std::string summary, error;
+  EXPECT_FALSE(BuildDictionaryFiles(dir_ / "empty.txt", out, summary, error));
+  EXPECT_NE(error.find("no usable entry"), std::string::npos) << error;
+  EXPECT_FALSE(BuildDictionaryFiles(dir_ / "missing.txt", out, summary, error));
+  EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+  EXPECT_EQ(ReadBytes(out / "WORDLIST.DBS"), "old");
+  EXPECT_FALSE(fs::exists(out / "RHYMELIST.DBS"));
+}
+
+// A fault planted in sound files, and the words the check must find it with.
+struct FaultCase {
+  const char* name;
+  std::function<void(std::vector<WordRecord>& words, std::vector<WordRecord>& rhymes)> plant;
+  const char* trailing_bytes;  // appended to the word file
+  const char* message;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class Validation : public TempDir, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(Validation, FindsThePlantedFault) {
+  const FaultCase& c = GetParam();
+  Dictionary d = BuildDictionary(ParseCmudict(Fixture()));
+  const fs::path words = dir_ / "WORDLIST.DBS";
+  const fs::path rhymes = dir_ / "RHYMELIST.DBS";
+  std::string error;
+  ASSERT_TRUE(WriteRecordFile(words, d.words, error)) << error;
+  ASSERT_TRUE(WriteRecordFile(rhymes, d.rhymes, error)) << error;
+  ASSERT_EQ(ValidateFiles(words, rhymes), "");
+
+  if (c.plant) c.plant(d.words, d.rhymes);
+  ASSERT_TRUE(WriteRecordFile(words, d.words, error)) << error;
+  ASSERT_TRUE(WriteRecordFile(rhymes, d.rhymes, error)) << error;
+  if (c.trailing_bytes) std::ofstream(words, std::ios::binary | std::ios::app) << c.trailing_bytes;
+  if (!c.plant && !c.trailing_bytes) fs::remove(rhymes);
+
+  const std::string fault = ValidateFiles(words, rhymes);
+  EXPECT_NE(fault.find(c.message), std::string::npos) << "got: " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Validation,
+    testing::Values(
+        FaultCase{"words_out_of_order",
+                  [](auto& w, auto&) { std::swap(w[2], w[3]); }, nullptr, "not after"},
+        FaultCase{"word_twice",
+                  [](auto& w, auto&) { w.insert(w.begin() + 5, w[5]); }, nullptr, "not after"},
+        FaultCase{"case_twin",
+                  [](auto& w, auto&) {
+                    WordRecord twin = w[4];
+                    twin.word = quillora::UCase(twin.word);
+                    w.insert(w.begin() + 5, twin);
+                  },
+                  nullptr, "not after"},
+        FaultCase{"rhymes_out_of_order",
+                  [](auto&, auto& r) { std::swap(r[0], r.back()); }, nullptr, "is before"},
+        FaultCase{"no_primary_in_rhymekey",
+                  [](auto& w, auto&) { w[4].rhymekey = Padded(u"T AE0 K", 59); }, nullptr,
+                  "no \"1\""},
+        FaultCase{"no_blank_after_the_one",
+                  [](auto& w, auto&) { w[4].rhymekey = Text(58, u'K') + u"1"; }, nullptr,
+                  "no \"1\""},
+        FaultCase{"partial_record", nullptr, "half", "not a whole number of records"},
+        FaultCase{"missing_file", nullptr, nullptr, "is missing"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lookup/text.h"
+#include "lookup/word_record.h"
+
+// Turns a pronouncing dictionary in the plain CMUdict text format into the
+// two data files the program searches:
+//   WORDLIST.DBS   one record per word, ascending by upper-cased word, for the
+//                  binary search that looks a word up;
+//   RHYMELIST.DBS  one record per distinct rhyme of every word, ascending by
+//                  rhymekey, so that the words sharing a rhyme key form one
+//                  run that the rhyme search walks.
+namespace quillora::builder {
+
+inline constexpr std::string_view kWordFileName = "WORDLIST.DBS";
+inline constexpr std::string_view kRhymeFileName = "RHYMELIST.DBS";
+
+// One line of the dictionary: "word(variant)  PH1 O N E S".
+struct Entry {
+  Text word;                  // as spelt in the input, variant marker removed
+  bool has_variant = false;   // the word carried a trailing "(digits)"
+  std::uint64_t variant = 0;  // that marker's number (saturating)
+  std::vector<Text> phones;   // as in the input, stresses included
+};
+
+// Reads the plain format: ";;;" lines and blank lines are skipped, a token
+// that begins with "#" after the word starts a trailing comment, and a line
+// whose first token is a lone "#" is a comment too. Every other line gives an
+// entry, even one without phones (the builder counts it as having no vowel).
+[[nodiscard]] std::vector<Entry> ParseCmudict(std::string_view utf8_text);
+
+// Why entries stay out of the data files. Each skipped entry counts once,
+// under the first reason that applies, in the order of the fields here.
+struct SkipCounts {
+  std::size_t no_cp1252 = 0;           // a character with no code page 1252 byte
+  std::size_t word_too_long = 0;       // more than 22 characters
+  std::size_t no_vowel = 0;            // nothing to rhyme on
+  std::size_t phones_too_long = 0;     // more than 58 characters joined
+  std::size_t too_many_syllables = 0;  // ten or more: the field holds one digit
+  // Not a misfit: a variant whose rhyme key an earlier pronunciation of the
+  // same word already has adds nothing to the rhyme file.
+  std::size_t repeated_rhyme = 0;
+
+  [[nodiscard]] std::size_t Misfits() const {
+    return no_cp1252 + word_too_long + no_vowel + phones_too_long + too_many_syllables;
+  }
+  bool operator==(const SkipCounts&) const = default;
+};
+
+// The rhymekey field of a pronunciation: its phones in reverse order, joined
+// by single blanks and padded to the field's width. When no phone carries a
+// primary stress, the first secondary-stressed vowel, else the last vowel,
+// is written with a "1" instead, so that the rhyme key can always be cut.
+[[nodiscard]] Text MakeRhymekey(const std::vector<Text>& phones);
+
+// Both files' records, sorted, every field padded to its width.
+struct Dictionary {
+  std::vector<WordRecord> words;
+  std::vector<WordRecord> rhymes;
+  SkipCounts skipped;
+};
+
+[[nodiscard]] Dictionary BuildDictionary(const std::vector<Entry>& entries);
+
+// Writes `records` as a record file; false with `error` set on failure.
+[[nodiscard]] bool WriteRecordFile(const std::filesystem::path& path,
+                                   const std::vector<WordRecord>& records, std::string& error);
+
+// Reads a word file and a rhyme file back through the program's own record
+// reader and checks what the searches rely on. Returns the first fault found,
+// or the empty string when both files are sound.
+[[nodiscard]] std::string ValidateFiles(const std::filesystem::path& word_file,
+                                        const std::filesystem::path& rhyme_file);
+
+// The one-line report of a build: records written, entries left out by reason.
+[[nodiscard]] std::string Summary(const Dictionary& dictionary);
+
+// Reads `input`, writes both files into `outdir` (each to a temporary file
+// that is checked and then renamed into place) and reports the summary.
+// Returns false with `error` set when anything fails; the files already in
+// `outdir` are then left as they were (short of a failure between the two
+// renames themselves).
+[[nodiscard]] bool BuildDictionaryFiles(const std::filesystem::path& input,
+                                        const std::filesystem::path& outdir,
+                                        std::string& summary, std::string& error);
+
+}  // namespace quillora::builder
