@@ -1,42 +1,14 @@
 #include "lookup/text.h"
 
-#include <array>
-
 namespace quillora {
-namespace {
-
-// Code page 1252 differs from Latin-1 only in 0x80..0x9F.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-constexpr std::array<char16_t, 256> MakeCp1252Table() {
-  std::array<char16_t, 256> table{};
-  for (unsigned i = 0; i < 256; ++i) {
-    table[i] = static_cast<char16_t>(i);
-  }
-  for (unsigned i = 0; i < kHighControls.size(); ++i) {
-    table[0x80 + i] = kHighControls[i];
-  }
-  return table;
-}
-
-constexpr std::array<char16_t, 256> kCp1252 = MakeCp1252Table();
-
-}  // namespace
-
-char16_t Cp1252ToChar(std::uint8_t byte) { return kCp1252[byte]; }
 
 bool CharToCp1252(char16_t ch, std::uint8_t& byte) {
   if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
     byte = static_cast<std::uint8_t>(ch);
     return true;
   }
-  for (unsigned i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == ch) {
+  for (unsigned i = 0; i < detail::kCp1252High.size(); ++i) {
+    if (detail::kCp1252High[i] == ch) {
       byte = static_cast<std::uint8_t>(0x80 + i);
       return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,10 +14,28 @@ namespace quillora {
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
+namespace detail {
+// Code page 1252 differs from Latin-1 only in 0x80..0x9F.
+inline constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+constexpr std::array<char16_t, 256> MakeCp1252Table() {
+  std::array<char16_t, 256> table{};
+  for (unsigned i = 0; i < 256; ++i) table[i] = static_cast<char16_t>(i);
+  for (unsigned i = 0; i < kCp1252High.size(); ++i) table[0x80 + i] = kCp1252High[i];
+  return table;
+}
+inline constexpr std::array<char16_t, 256> kCp1252 = MakeCp1252Table();
+}  // namespace detail
+
 // The 16-bit character that a byte of a data file stands for, through the
 // Windows ANSI code page 1252. Bytes that code page leaves undefined map to
-// the control character of the same code, as Windows itself does.
-[[nodiscard]] char16_t Cp1252ToChar(std::uint8_t byte);
+// the control character of the same code, as Windows itself does. Inline:
+// every record read decodes 142 of them.
+[[nodiscard]] inline char16_t Cp1252ToChar(std::uint8_t byte) { return detail::kCp1252[byte]; }
 
 // The byte that stands for a character in code page 1252; false when the
 // character has none.

@@ -179,6 +179,14 @@ void Form1::setTabOrder() {
 void Form1::bindEvents() {
   connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
   Text1->installEventFilter(this);
+  // Tab stops at the option group's chosen button alone, as it does on the
+  // platform the window was first made for; a click still focuses either.
+  auto keepTabOnChosen = [this] {
+    Option1->setFocusPolicy(Option1->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    Option2->setFocusPolicy(Option2->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  connect(Option1, &QRadioButton::toggled, this, keepTabOnChosen);
+  keepTabOnChosen();
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
   Timer1->start();
 }

@@ -1,6 +1,7 @@
 #include "ui/qt_controls.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -11,26 +12,51 @@ Text QtTextBox::text() const { return ToText(edit_->text()); }
 
 void QtTextBox::setText(TextView text) { edit_->setText(ToQString(text)); }
 
+int SortedListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(items_.size());
+}
+
+QVariant SortedListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  return items_[static_cast<std::size_t>(index.row())];
+}
+
+bool SortedListModel::removeRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
+  beginRemoveRows(parent, row, row + count - 1);
+  items_.erase(items_.begin() + row, items_.begin() + row + count);
+  endRemoveRows();
+  return true;
+}
+
+void SortedListModel::insertSorted(const QString& item) {
+  // QString's operator< compares UTF-16 code units, as the lookups do.
+  const auto at = std::upper_bound(items_.begin(), items_.end(), item);
+  const int row = static_cast<int>(at - items_.begin());
+  beginInsertRows(QModelIndex(), row, row);
+  items_.insert(at, item);
+  endInsertRows();
+}
+
+void SortedListModel::removeAll() {
+  beginResetModel();
+  items_.clear();
+  endResetModel();
+}
+
+QtComboBox::QtComboBox(QComboBox* combo) : combo_(combo), model_(new SortedListModel(combo)) {
+  combo_->setModel(model_);
+}
+
 void QtComboBox::clear() {
-  combo_->clear();
+  model_->removeAll();
   combo_->clearEditText();
 }
 
 void QtComboBox::addItem(TextView item) {
-  const QString text = ToQString(item);
-  int low = 0;
-  int high = combo_->count();
-  while (low < high) {
-    const int middle = low + (high - low) / 2;
-    // QString's operator< compares UTF-16 code units, as the lookups do.
-    if (text < combo_->itemText(middle)) {
-      high = middle;
-    } else {
-      low = middle + 1;
-    }
-  }
-  const bool wasEmpty = combo_->count() == 0;
-  combo_->insertItem(low, text);
+  const bool wasEmpty = model_->rowCount() == 0;
+  model_->insertSorted(ToQString(item));
   // A list box's first item does not fill the edit field: keep it as it was.
   if (wasEmpty) combo_->setCurrentIndex(-1);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QString>
+#include <vector>
 
 #include "lookup/runtime.h"
 
@@ -27,17 +29,37 @@ class QtTextBox final : public TextBox {
   QLineEdit* edit_;
 };
 
-// Keeps the items sorted by 16-bit character code, the order every other
-// comparison of the program uses; equal items stand in the order added.
-// Adding finds the place by bisection, so filling the list stays fast.
+// The items of a sorted list box: sorted by 16-bit character code, the
+// order every other comparison of the program uses; equal items stand in
+// the order added. Adding finds its place by bisection over plain strings.
+class SortedListModel final : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+  bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+  void insertSorted(const QString& item);
+  void removeAll();
+
+ private:
+  std::vector<QString> items_;
+};
+
+// A combo box that keeps its items sorted, over a SortedListModel. Filling
+// it costs a bisection and one row insert per item, nothing that grows with
+// the list beyond that.
 class QtComboBox final : public ComboBox {
  public:
-  explicit QtComboBox(QComboBox* combo) : combo_(combo) {}
+  // Gives `combo` a sorted model of its own.
+  explicit QtComboBox(QComboBox* combo);
   void clear() override;
   void addItem(TextView item) override;
 
  private:
   QComboBox* combo_;
+  SortedListModel* model_;
 };
 
 class QtOptionButton final : public OptionButton {

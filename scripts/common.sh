@@ -1,0 +1,44 @@
+# Shared by run.sh and test.sh: installs what the build needs, then builds.
+# Sourced, not run.
+
+QUILLORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QUILLORA_BUILD=${QUILLORA_BUILD:-$QUILLORA_ROOT/build}
+
+# Debian packages: compiler and build tools, Qt 6 Widgets (and its xcb
+# platform plugin to show windows), GoogleTest, Google Benchmark, Node.js
+# for the dictionary, and Times New Roman's metric twin.
+QUILLORA_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  nodejs npm
+  fonts-liberation
+)
+
+quillora_install() {
+  local missing=()
+  local pkg
+  for pkg in "${QUILLORA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  # A machine that has Node.js from elsewhere needs no Debian one.
+  if command -v node >/dev/null && command -v npm >/dev/null; then
+    local kept=()
+    for pkg in "${missing[@]}"; do [[ $pkg == nodejs || $pkg == npm ]] || kept+=("$pkg"); done
+    missing=("${kept[@]}")
+  fi
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+quillora_build() {
+  local generator=()
+  command -v ninja >/dev/null && [[ ! -f $QUILLORA_BUILD/CMakeCache.txt ]] && generator=(-G Ninja)
+  cmake -S "$QUILLORA_ROOT" -B "$QUILLORA_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$QUILLORA_BUILD" -j "$(nproc)"
+}
