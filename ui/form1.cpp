@@ -11,6 +11,7 @@
 
 #include "ui/lookup_command.h"
 #include "ui/marquee.h"
+#include "ui/wrapping_radio_button.h"
 
 namespace quillora {
 namespace {
@@ -27,13 +28,23 @@ const QString kCaption = QStringLiteral("Quillora - Version 1 : Every word deser
 
 QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-void PaintWhiteOnBlack(QWidget* widget) {
+// White text on black. The window role stays the grey of a button face in
+// boxes, where the style draws the sunken frame from it, so that the frame
+// shows against the black window.
+void PaintWhiteOnBlack(QWidget* widget, bool framed) {
   QPalette palette = widget->palette();
-  for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
-    palette.setColor(role, Qt::black);
-  }
-  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-    palette.setColor(role, Qt::white);
+  palette.setColor(QPalette::Base, Qt::black);
+  palette.setColor(QPalette::Text, Qt::white);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  if (framed) {
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+  } else {
+    // Buttons paint their background in the button roles.
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) palette.setColor(role, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    // The round indicator is white with a black dot, whatever the colours.
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
   }
   widget->setPalette(palette);
 }
@@ -75,6 +86,13 @@ void Form1::createWindow() {
   setAttribute(Qt::WA_QuitOnClose, true);
   setAttribute(Qt::WA_DeleteOnClose, true);
   setFixedSize(kClientArea);
+  // The controls store no font of their own and take the window's: the
+  // small sans serif that the window was laid out with, or its nearest twin.
+  QFont controls;
+  controls.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Liberation Sans")});
+  controls.setPointSize(8);
+  setFont(controls);
   background_ = QPixmap(QStringLiteral(":/form1_background.png"));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
@@ -88,14 +106,14 @@ void Form1::createControls() {
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(place);
     edit->setFrame(true);
-    PaintWhiteOnBlack(edit);
+    PaintWhiteOnBlack(edit, true);
     return edit;
   };
   auto option = [this](const char* name, const QString& caption, QRect place) {
-    auto* button = new QRadioButton(caption, this);
+    auto* button = new WrappingRadioButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
-    PaintWhiteOnBlack(button);
+    PaintWhiteOnBlack(button, false);
     button->setAutoFillBackground(true);
     return button;
   };
@@ -119,7 +137,7 @@ void Form1::createControls() {
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   Combo1->setMaxVisibleItems(12);
-  PaintWhiteOnBlack(Combo1);
+  PaintWhiteOnBlack(Combo1, true);
 
   Text3 = lineEdit("Text3", Twips(1560, 2160, 4215, 375));
 
