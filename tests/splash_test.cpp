@@ -57,6 +57,8 @@ TEST_F(SplashTest, StartsOnTheSplashWindowAlone) {
   EXPECT_EQ(label->geometry(), QRect(416, 16, 57, 33));
   EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 14.25);
   EXPECT_EQ(label->font().families().value(0), "Nuptial BT");
+  // Whatever face stands in, the caption fits the label.
+  EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width() + 1);
   EXPECT_EQ(label->palette().color(QPalette::WindowText),
             QApplication::palette().color(QPalette::HighlightedText));
 }

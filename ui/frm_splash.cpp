@@ -1,6 +1,9 @@
 #include "ui/frm_splash.h"
 
 #include <QEventLoopLocker>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,12 +29,17 @@ frmSplash::frmSplash(std::function<void()> showForm1) : showForm1_(std::move(sho
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1->setAutoFillBackground(false);
   QFont font;
-  // Nuptial BT is rarely installed outside Windows; a script face from
-  // Debian's fonts-urw-base35 stands in, then any serif.
+  // Nuptial BT is rarely installed outside Windows. A script face from
+  // Debian's fonts-urw-base35, or any serif, stands in, narrowed until the
+  // caption fits the label as the original narrow script does.
   font.setFamilies({QStringLiteral("Nuptial BT"), QStringLiteral("Z003"),
                     QStringLiteral("URW Chancery L"), QStringLiteral("Liberation Serif")});
   font.setPointSizeF(14.25);
   font.setWeight(QFont::Normal);
+  if (QFontInfo(font).family() != QLatin1String("Nuptial BT")) {
+    const int width = QFontMetrics(font).horizontalAdvance(Label1->text());
+    if (width > Label1->width()) font.setStretch(std::max(50, 100 * Label1->width() / width));
+  }
   Label1->setFont(font);
   QPalette palette = Label1->palette();
   palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
