@@ -18,7 +18,7 @@ void Binary_Search(Form1Runtime& form, Text& searchelement) {
     if (low > high) break;
     const std::int64_t middle = (low + high) / 2;
     form.files.Get(kWordFile, middle, record);
-    probe = UCase(record.word);
+    UCaseInto(record.word, probe);
     if (probe == searchelement) {
       hit = true;
     } else if (probe < searchelement) {

@@ -16,23 +16,15 @@ bool CharToCp1252(char16_t ch, std::uint8_t& byte) {
   return false;
 }
 
-char16_t UCaseChar(char16_t ch) {
-  if (ch >= u'a' && ch <= u'z') return static_cast<char16_t>(ch - 0x20);
-  // Latin-1 small letters a-grave .. thorn, but not the division sign.
-  if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7) return static_cast<char16_t>(ch - 0x20);
-  switch (ch) {
-    case 0x0161: return 0x0160;  // s caron
-    case 0x0153: return 0x0152;  // oe
-    case 0x017E: return 0x017D;  // z caron
-    case 0x00FF: return 0x0178;  // y diaeresis
-    default: return ch;
-  }
+Text UCase(TextView text) {
+  Text out;
+  UCaseInto(text, out);
+  return out;
 }
 
-Text UCase(TextView text) {
-  Text out(text);
+void UCaseInto(TextView text, Text& out) {
+  out.assign(text);
   for (char16_t& ch : out) ch = UCaseChar(ch);
-  return out;
 }
 
 Text Trim(TextView text) {

@@ -44,8 +44,22 @@ inline constexpr std::array<char16_t, 256> kCp1252 = MakeCp1252Table();
 // Upper case, one character for one: a-z and the small letters of code page
 // 1252 that have a capital there. Every other character (sharp s included)
 // stays, so a text never changes its length.
-[[nodiscard]] char16_t UCaseChar(char16_t ch);
+[[nodiscard]] inline char16_t UCaseChar(char16_t ch) {
+  if (ch >= u'a' && ch <= u'z') return static_cast<char16_t>(ch - 0x20);
+  if (ch < 0xE0) return ch;
+  // Latin-1 small letters a-grave .. thorn, but not the division sign.
+  if (ch <= 0xFE && ch != 0xF7) return static_cast<char16_t>(ch - 0x20);
+  switch (ch) {
+    case 0x0161: return 0x0160;  // s caron
+    case 0x0153: return 0x0152;  // oe
+    case 0x017E: return 0x017D;  // z caron
+    case 0x00FF: return 0x0178;  // y diaeresis
+    default: return ch;
+  }
+}
 [[nodiscard]] Text UCase(TextView text);
+// The same, into `out`, reusing its storage.
+void UCaseInto(TextView text, Text& out);
 
 // The text without its leading and trailing blanks (code 32 only).
 [[nodiscard]] Text Trim(TextView text);

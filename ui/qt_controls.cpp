@@ -19,13 +19,13 @@ int SortedListModel::rowCount(const QModelIndex& parent) const {
 QVariant SortedListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return items_[static_cast<std::size_t>(index.row())];
+  return items_[index.row()];
 }
 
 bool SortedListModel::removeRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
   beginRemoveRows(parent, row, row + count - 1);
-  items_.erase(items_.begin() + row, items_.begin() + row + count);
+  items_.remove(row, count);
   endRemoveRows();
   return true;
 }
@@ -35,7 +35,7 @@ void SortedListModel::insertSorted(const QString& item) {
   const auto at = std::upper_bound(items_.begin(), items_.end(), item);
   const int row = static_cast<int>(at - items_.begin());
   beginInsertRows(QModelIndex(), row, row);
-  items_.insert(at, item);
+  items_.insert(row, item);
   endInsertRows();
 }
 

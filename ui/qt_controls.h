@@ -2,7 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
-#include <vector>
+#include <QList>
 
 #include "lookup/runtime.h"
 
@@ -44,7 +44,7 @@ class SortedListModel final : public QAbstractListModel {
   void removeAll();
 
  private:
-  std::vector<QString> items_;
+  QList<QString> items_;  // QList moves its strings as plain bytes on insert
 };
 
 // A combo box that keeps its items sorted, over a SortedListModel. Filling
