@@ -103,6 +103,8 @@ TEST_F(Form1Test, OpensWithEveryControlInPlace) {
   EXPECT_FALSE(Child<QLabel>("Image2")->pixmap().isNull());
   EXPECT_EQ(Child<QLabel>("Image2")->pixmap().size(), QSize(98, 140));
   EXPECT_TRUE(Child<QLabel>("Image1")->pixmap().isNull());
+  // The row labels reach under the boxes' left edges, not over them.
+  EXPECT_EQ(form_->childAt(105, 90), Text1());
   EXPECT_EQ(Child<QTimer>("Timer1")->interval(), 75);
   EXPECT_TRUE(Child<QTimer>("Timer1")->isActive());
 

@@ -176,6 +176,13 @@ void Form1::createControls() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(Twips(5280, 120, 1935, 495));
 
+  // Pictures and labels lie beneath the boxes and buttons, as such
+  // windowless controls do on the platform the window was laid out for:
+  // Image2 reaches two pixels under the boxes' left edges.
+  for (QWidget* windowless : std::initializer_list<QWidget*>{Label1, Image1, Image2}) {
+    windowless->lower();
+  }
+
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(kTimerInterval);
