@@ -137,13 +137,16 @@ void BM_LinearRhymeScan(benchmark::State& state) {
 }
 BENCHMARK(BM_LinearRhymeScan)->Unit(benchmark::kMillisecond);
 
-// Remembers each result so that the ratios can be printed at the end.
+// Remembers each result so that the ratios can be printed at the end: the
+// median when the runs are repeated (--benchmark_repetitions), else the run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Iteration || median) {
+        seconds[run.run_name.str()] =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       }
     }
     ConsoleReporter::ReportRuns(runs);
