@@ -38,7 +38,14 @@ frmSplash::frmSplash(std::function<void()> showForm1) : showForm1_(std::move(sho
   font.setWeight(QFont::Normal);
   if (QFontInfo(font).family() != QLatin1String("Nuptial BT")) {
     const int width = QFontMetrics(font).horizontalAdvance(Label1->text());
-    if (width > Label1->width()) font.setStretch(std::max(50, 100 * Label1->width() / width));
+    if (width > Label1->width()) {
+      // Glyph widths are rounded, so narrow from the estimate until it fits.
+      int stretch = std::max(50, 100 * Label1->width() / width);
+      font.setStretch(stretch);
+      while (stretch > 50 && QFontMetrics(font).horizontalAdvance(Label1->text()) > Label1->width()) {
+        font.setStretch(--stretch);
+      }
+    }
   }
   Label1->setFont(font);
   QPalette palette = Label1->palette();
