@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lookup/searches.h"
+#include "tests/support/fake_form.h"
 #include "ui/form1.h"
 #include "ui/qt_controls.h"
 
@@ -22,37 +23,18 @@ namespace {
 
 const std::filesystem::path kData = QUILLORA_DATA_DIR;
 
-class MemoryTextBox final : public TextBox {
- public:
-  Text text() const override { return value; }
-  void setText(TextView text) override { value = Text(text); }
-  Text value;
-};
-class NoComboBox final : public ComboBox {
- public:
-  void clear() override {}
-  void addItem(TextView) override {}
-};
-class Chosen final : public OptionButton {
- public:
-  bool value() const override { return true; }
-};
-class NoMessages final : public MessageBox {
- public:
-  void MsgBox(TextView, int, TextView) override {}
-};
-
 // The word search alone, both files open, nothing shown on a window.
 struct SearchOnly {
   SearchOnly() {
     files.Open(kData / "WORDLIST.DBS", kWordFile);
     files.Open(kData / "RHYMELIST.DBS", kRhymeFile);
   }
+  // Real files without a read counter; the controls in memory.
   DiskRecordFiles files;
-  MemoryTextBox t1, t2, t3, t4;
-  NoComboBox combo;
-  Chosen option;
-  NoMessages messages;
+  testing::FakeTextBox t1, t2, t3, t4;
+  testing::FakeComboBox combo;
+  testing::FakeOptionButton option;
+  testing::RecordingMessageBox messages;
   Text marquee;
   Form1Runtime runtime{files, t1, t2, t3, t4, combo, option, messages, marquee, kData};
 };

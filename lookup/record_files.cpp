@@ -36,6 +36,12 @@ DiskRecordFiles::Slot& DiskRecordFiles::slot(int fileNumber) {
   return slots_[static_cast<std::size_t>(fileNumber - 1)];
 }
 
+DiskRecordFiles::Slot& DiskRecordFiles::openSlot(int fileNumber) {
+  Slot& s = slot(fileNumber);
+  if (!s.open) throw std::logic_error("file number " + std::to_string(fileNumber) + " is not open");
+  return s;
+}
+
 void DiskRecordFiles::Open(const std::filesystem::path& path, int fileNumber) {
   Slot& s = slot(fileNumber);
   if (s.open) throw std::logic_error("file number " + std::to_string(fileNumber) + " is already open");
@@ -64,8 +70,7 @@ void DiskRecordFiles::Open(const std::filesystem::path& path, int fileNumber) {
 }
 
 std::int64_t DiskRecordFiles::Length(int fileNumber) {
-  Slot& s = slot(fileNumber);
-  if (!s.open) throw std::logic_error("file number " + std::to_string(fileNumber) + " is not open");
+  Slot& s = openSlot(fileNumber);
   if (s.fd < 0) return 0;
   struct stat st {};
   if (::fstat(s.fd, &st) != 0) throw RecordFileError(s.path, ErrnoText(errno));
@@ -73,8 +78,7 @@ std::int64_t DiskRecordFiles::Length(int fileNumber) {
 }
 
 void DiskRecordFiles::Get(int fileNumber, std::int64_t recordNumber, WordRecord& record) {
-  Slot& s = slot(fileNumber);
-  if (!s.open) throw std::logic_error("file number " + std::to_string(fileNumber) + " is not open");
+  Slot& s = openSlot(fileNumber);
   if (recordNumber < 1) throw std::out_of_range("bad record number " + std::to_string(recordNumber));
   RecordBytes bytes{};
   std::size_t done = 0;

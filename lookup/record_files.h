@@ -72,6 +72,7 @@ class DiskRecordFiles final : public RecordFiles {
     std::filesystem::path path;
   };
   Slot& slot(int fileNumber);
+  Slot& openSlot(int fileNumber);
 
   std::array<Slot, 2> slots_;
 };

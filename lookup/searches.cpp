@@ -13,32 +13,28 @@ void Binary_Search(Form1Runtime& form, Text& searchelement) {
   Text probe;
   std::int64_t low = 1;
   std::int64_t high = RecordCount(form.files, kWordFile);
-  bool hit = false;
   while (probe != searchelement) {
-    if (low > high) break;
+    if (low > high) {
+      form.marqueetext = kNotFoundBanner;
+      form.Text1.setText(Text());
+      form.Text2.setText(Text());
+      form.Text3.setText(Text());
+      return;
+    }
     const std::int64_t middle = (low + high) / 2;
     form.files.Get(kWordFile, middle, record);
     UCaseInto(record.word, probe);
-    if (probe == searchelement) {
-      hit = true;
-    } else if (probe < searchelement) {
+    if (probe < searchelement) {
       low = middle + 1;
-    } else {
+    } else if (probe > searchelement) {
       high = middle - 1;
     }
   }
 
-  if (hit) {
-    form.Text1.setText(record.word);
-    form.Text2.setText(record.phonetics);
-    form.Text3.setText(record.syllables);
-    form.Text4.setText(record.rhymekey);
-  } else {
-    form.marqueetext = kNotFoundBanner;
-    form.Text1.setText(Text());
-    form.Text2.setText(Text());
-    form.Text3.setText(Text());
-  }
+  form.Text1.setText(record.word);
+  form.Text2.setText(record.phonetics);
+  form.Text3.setText(record.syllables);
+  form.Text4.setText(record.rhymekey);
 }
 
 Text Get_Rhyme_Key(TextView text) {

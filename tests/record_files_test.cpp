@@ -73,11 +73,15 @@ TEST(RecordFiles, FileThatCannotBeOpenedIsReportedWithItsPath) {
   }
 }
 
-TEST(RecordFiles, ClosingANumberThatIsNotOpenIsHarmless) {
+TEST(RecordFiles, ClosingANumberThatIsNotOpenIsHarmlessUsingItIsNot) {
   DiskRecordFiles files;
   files.Close(kWordFile);
   files.Close(kRhymeFile);
   files.Close(7);
+  WordRecord record;
+  EXPECT_THROW((void)files.Length(kWordFile), std::logic_error);
+  EXPECT_THROW(files.Get(kRhymeFile, 1, record), std::logic_error);
+  EXPECT_THROW(files.Open("NONE.DBS", 3), std::out_of_range);
 }
 
 }  // namespace

@@ -105,7 +105,6 @@ void Form1::createControls() {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(place);
-    edit->setFrame(true);
     PaintWhiteOnBlack(edit, true);
     return edit;
   };
