@@ -110,33 +110,113 @@ TEST_F(LookupCommandTest, MissingDataFilesAreEmptyAndNeverCreated) {
   EXPECT_EQ(Trace(), "O1 O2 L1 C1 C2 ");
 }
 
-TEST_F(LookupCommandTest, UnreadableDataFileIsReportedAndChangesNothing) {
+// A data file that exists but cannot be opened, made in ways that hold for
+// root as well: no read permission (with the override dropped), or a folder
+// standing in the file's place.
+enum class Fault { kNoReadPermission, kFolderInItsPlace };
+struct UnreadableCase {
+  Fault fault;
+  const char* file;
+};
+
+class UnreadableDataFileTest : public LookupCommandTest,
+                               public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableDataFileTest, IsReportedChangesNothingAndTheNextLookupWorks) {
+  const auto [fault, file] = GetParam();
+  WriteDictionary();
+  form_.Text1.value = u"cat";
+  Command1_Click(form_.runtime);
+  const Text text2 = form_.Text2.value, text3 = form_.Text3.value, text4 = form_.Text4.value;
+  const std::vector<Text> items = form_.Combo1.items;
+  const Text marquee = form_.marqueetext;
+  const std::string wordBytes = testing::ReadBytes(dir_ / "WORDLIST.DBS");
+  const std::string rhymeBytes = testing::ReadBytes(dir_ / "RHYMELIST.DBS");
+
+  const std::filesystem::path broken = dir_ / file;
+  if (fault == Fault::kNoReadPermission) {
+    std::filesystem::permissions(broken, std::filesystem::perms::none);
+  } else {
+    std::filesystem::remove(broken);
+    std::filesystem::create_directory(broken);
+  }
+  const auto brokenStatus = std::filesystem::status(broken);
+
+  form_.Text1.value = u"dog";
+  form_.counting.calls.clear();
+  {
+    testing::ObeyFilePermissions obey;
+    Command1_Click(form_.runtime);
+  }
+  ASSERT_EQ(form_.messages.shown.size(), 1u);
+  const auto& box = form_.messages.shown[0];
+  EXPECT_NE(box.prompt.find(T(broken.string())), Text::npos) << testing::Ascii(box.prompt);
+  EXPECT_EQ(box.style, kMsgCritical);
+  EXPECT_EQ(box.title, u"Dictionary File Error");
+  EXPECT_TRUE(box.openFiles.empty());
+  EXPECT_TRUE(form_.counting.openNow().empty());
+  EXPECT_EQ(Trace(), file[0] == 'W' ? "O1 C1 C2 " : "O1 O2 C1 C2 ");
+
+  EXPECT_EQ(form_.Text1.value, u"dog");
+  EXPECT_EQ(form_.Text2.value, text2);
+  EXPECT_EQ(form_.Text3.value, text3);
+  EXPECT_EQ(form_.Text4.value, text4);
+  EXPECT_EQ(form_.Combo1.items, items);
+  EXPECT_EQ(form_.marqueetext, marquee);
+
+  // The folder holds what it held, the broken file as it was left.
+  const auto status = std::filesystem::status(broken);
+  EXPECT_EQ(status.type(), brokenStatus.type());
+  EXPECT_EQ(status.permissions(), brokenStatus.permissions());
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"RHYMELIST.DBS", "WORDLIST.DBS"}));
+  if (fault == Fault::kNoReadPermission) {
+    std::filesystem::permissions(broken, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_write);
+  } else {
+    EXPECT_TRUE(std::filesystem::is_empty(broken));
+    std::filesystem::remove(broken);
+    WriteDictionary();
+  }
+  EXPECT_EQ(testing::ReadBytes(dir_ / "WORDLIST.DBS"), wordBytes);
+  EXPECT_EQ(testing::ReadBytes(dir_ / "RHYMELIST.DBS"), rhymeBytes);
+
+  // The program goes on: once mended, the next lookup works.
+  form_.Text1.value = u"dog";
+  Command1_Click(form_.runtime);
+  EXPECT_EQ(form_.messages.shown.size(), 1u);
+  EXPECT_EQ(form_.Text2.value.substr(0, 7), u"D AO1 G");
+  EXPECT_EQ(form_.marqueetext, kRhymeNotFoundBanner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnreadableDataFileTest,
+    ::testing::Values(UnreadableCase{Fault::kNoReadPermission, "WORDLIST.DBS"},
+                      UnreadableCase{Fault::kNoReadPermission, "RHYMELIST.DBS"},
+                      UnreadableCase{Fault::kFolderInItsPlace, "WORDLIST.DBS"},
+                      UnreadableCase{Fault::kFolderInItsPlace, "RHYMELIST.DBS"}),
+    [](const auto& info) {
+      return std::string(info.param.fault == Fault::kNoReadPermission ? "NoReadPermission"
+                                                                       : "FolderInItsPlace") +
+             (info.param.file[0] == 'W' ? "OfWordFile" : "OfRhymeFile");
+    });
+
+TEST_F(LookupCommandTest, ReadThatFailsIsReportedAndChangesNothing) {
   WriteDictionary();
   form_.Text1.value = u"cat";
   Command1_Click(form_.runtime);
   const Text marquee = form_.marqueetext;
 
-  std::filesystem::remove(dir_ / "RHYMELIST.DBS");
-  std::filesystem::create_directory(dir_ / "RHYMELIST.DBS");
-  form_.Text1.value = u"dog";
-  Command1_Click(form_.runtime);
-  ASSERT_EQ(form_.messages.shown.size(), 1u);
-  const auto& box = form_.messages.shown[0];
-  EXPECT_NE(box.prompt.find(T((dir_ / "RHYMELIST.DBS").string())), Text::npos);
-  EXPECT_EQ(box.style, kMsgCritical);
-  EXPECT_TRUE(box.openFiles.empty());
-  EXPECT_EQ(form_.Text1.value, u"dog");
-  EXPECT_EQ(form_.marqueetext, marquee);
-  EXPECT_TRUE(form_.counting.openNow().empty());
-
-  // A read that fails: reported, nothing changed, both closed.
-  std::filesystem::remove(dir_ / "RHYMELIST.DBS");
-  WriteDictionary();
   form_.counting.calls.clear();
   form_.counting.failOnRead = 1;
   form_.Text1.value = u"dog";
   Command1_Click(form_.runtime);
-  EXPECT_EQ(form_.messages.shown.size(), 2u);
+  ASSERT_EQ(form_.messages.shown.size(), 1u);
+  EXPECT_EQ(form_.messages.shown[0].style, kMsgCritical);
   EXPECT_EQ(form_.Text1.value, u"dog");
   EXPECT_EQ(form_.marqueetext, marquee);
   EXPECT_TRUE(form_.counting.openNow().empty());

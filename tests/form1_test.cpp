@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -228,6 +229,52 @@ TEST_F(Form1Test, ClosingTheWindowEndsTheProgram) {
   EXPECT_TRUE(testing::EventLoopEnds([this] { form_->close(); }));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(form_.isNull());
+}
+
+// With the real message box: the box is shown and dismissed, and the window
+// goes on, timer and all, to the next lookup.
+TEST(Form1UnreadableDictionary, IsReportedInABoxAndTheProgramGoesOn) {
+  testing::TempFolder dir;
+  testing::WriteDataFile(dir / "WORDLIST.DBS", {{"cat", "T AE1 K", '1', "K AE1 T"}});
+  testing::WriteDataFile(dir / "RHYMELIST.DBS", {{"cat", "T AE1 K"}});
+  std::filesystem::permissions(dir / "WORDLIST.DBS", std::filesystem::perms::none);
+  Module1 module;
+  Form1 form(module, dir.path());
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto* text1 = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+  auto* command1 = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+  text1->setText(QStringLiteral("cat"));
+
+  QString shownText;
+  QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+  QTimer dismiss;
+  QObject::connect(&dismiss, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shownText = box->text();
+      shownIcon = box->icon();
+      box->accept();
+    }
+  });
+  dismiss.start(10);
+  {
+    testing::ObeyFilePermissions obey;
+    QTest::mouseClick(command1, Qt::LeftButton);
+  }
+  dismiss.stop();
+  EXPECT_EQ(shownIcon, QMessageBox::Critical);
+  EXPECT_TRUE(shownText.contains(QString::fromStdString((dir / "WORDLIST.DBS").string()))) << shownText.toStdString();
+  EXPECT_EQ(text1->text(), "cat");
+  EXPECT_TRUE(module.marqueetext.empty());
+  EXPECT_TRUE(form.isVisible());
+
+  const auto pos = module.marqueepos;
+  QTest::qWait(300);
+  EXPECT_NE(module.marqueepos, pos) << "the marquee stopped";
+
+  std::filesystem::permissions(dir / "WORDLIST.DBS", std::filesystem::perms::owner_read);
+  QTest::mouseClick(command1, Qt::LeftButton);
+  EXPECT_EQ(module.marqueetext, kRhymeLeadIn + u"cat ");
 }
 
 }  // namespace

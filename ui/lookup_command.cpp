@@ -1,17 +1,14 @@
 #include "ui/lookup_command.h"
 
-#include <QString>
-
 #include "lookup/searches.h"
 
 namespace quillora {
 namespace {
 
 void ReportFileError(Form1Runtime& form, const RecordFileError& error) {
-  const QString message = QStringLiteral("Quillora could not read its dictionary file\n%1\n\n%2.")
-                              .arg(QString::fromStdString(error.path().string()),
-                                   QString::fromStdString(error.reason()));
-  form.messages.MsgBox(message.toStdU16String(), kMsgCritical, u"Dictionary File Error");
+  const Text message = u"Quillora could not read its dictionary file\n" +
+                       FromUtf8(error.path().string()) + u"\n\n" + FromUtf8(error.reason()) + u".";
+  form.messages.MsgBox(message, kMsgCritical, u"Dictionary File Error");
 }
 
 // Closes both data files however the lookup ends.

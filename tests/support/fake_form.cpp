@@ -1,5 +1,7 @@
 #include "tests/support/fake_form.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -38,8 +40,50 @@ TempFolder::~TempFolder() {
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+namespace {
+
+struct Capabilities {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2]{};
+};
+
+Capabilities GetCapabilities() {
+  Capabilities caps;
+  if (::syscall(SYS_capget, &caps.header, caps.data) != 0) throw std::runtime_error("capget failed");
+  return caps;
+}
+
+void SetCapabilities(Capabilities& caps) {
+  if (::syscall(SYS_capset, &caps.header, caps.data) != 0) throw std::runtime_error("capset failed");
+}
+
+}  // namespace
+
+ObeyFilePermissions::ObeyFilePermissions() {
+  Capabilities caps = GetCapabilities();
+  saved_[0] = caps.data[0].effective;
+  saved_[1] = caps.data[1].effective;
+  caps.data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+  SetCapabilities(caps);
+}
+
+ObeyFilePermissions::~ObeyFilePermissions() {
+  try {
+    Capabilities caps = GetCapabilities();
+    caps.data[0].effective = saved_[0];
+    caps.data[1].effective = saved_[1];
+    SetCapabilities(caps);
+  } catch (const std::exception&) {
+    // Raising back what the permitted set still holds cannot fail.
+  }
 }
 
 std::string Ascii(TextView text) {

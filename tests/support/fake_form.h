@@ -145,6 +145,21 @@ class TempFolder {
 
 [[nodiscard]] std::string ReadBytes(const std::filesystem::path& path);
 
+// While alive, the calling thread is held to file permissions even when it
+// runs as root: it drops the two capabilities that override them from its
+// effective set, and takes them back at the end. A file made unreadable with
+// chmod then cannot be opened by anyone.
+class ObeyFilePermissions {
+ public:
+  ObeyFilePermissions();
+  ~ObeyFilePermissions();
+  ObeyFilePermissions(const ObeyFilePermissions&) = delete;
+  ObeyFilePermissions& operator=(const ObeyFilePermissions&) = delete;
+
+ private:
+  std::uint32_t saved_[2] = {0, 0};  // the effective sets, low and high words
+};
+
 [[nodiscard]] inline Text T(const std::string& ascii) { return Text(ascii.begin(), ascii.end()); }
 [[nodiscard]] std::string Ascii(TextView text);
 
