@@ -14,11 +14,15 @@ QUILLORA_PACKAGES=(
   nodejs npm
   fonts-liberation
 )
+# The tests also build everything with clang's sanitizers and fuzz the
+# lookup with libFuzzer, whose runtimes are in libclang-rt-dev.
+QUILLORA_TEST_PACKAGES=(clang libclang-rt-dev)
 
+# quillora_install [EXTRA_PACKAGE...]
 quillora_install() {
   local missing=()
   local pkg
-  for pkg in "${QUILLORA_PACKAGES[@]}"; do
+  for pkg in "${QUILLORA_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   # A machine that has Node.js from elsewhere needs no Debian one.
@@ -36,9 +40,11 @@ quillora_install() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# quillora_build [BUILD_DIR [CMAKE_OPTION...]]
 quillora_build() {
+  local dir=${1:-$QUILLORA_BUILD}
   local generator=()
-  command -v ninja >/dev/null && [[ ! -f $QUILLORA_BUILD/CMakeCache.txt ]] && generator=(-G Ninja)
-  cmake -S "$QUILLORA_ROOT" -B "$QUILLORA_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$QUILLORA_BUILD" -j "$(nproc)"
+  command -v ninja >/dev/null && [[ ! -f $dir/CMakeCache.txt ]] && generator=(-G Ninja)
+  cmake -S "$QUILLORA_ROOT" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}"
+  cmake --build "$dir" -j "$(nproc)"
 }
