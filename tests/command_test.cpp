@@ -119,6 +119,11 @@ struct UnreadableCase {
   const char* file;
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+  *out << (c.fault == Fault::kNoReadPermission ? "no read permission on " : "a folder in place of ")
+       << c.file;
+}
+
 class UnreadableDataFileTest : public LookupCommandTest,
                                public ::testing::WithParamInterface<UnreadableCase> {};
 
