@@ -82,7 +82,8 @@ ObeyFilePermissions::~ObeyFilePermissions() {
     caps.data[1].effective = saved_[1];
     SetCapabilities(caps);
   } catch (const std::exception&) {
-    // Raising back what the permitted set still holds cannot fail.
+    // A destructor must not throw; raising back capabilities that the
+    // permitted set still holds does not fail.
   }
 }
 
