@@ -20,12 +20,14 @@
 // left open, neither file changed and no file created.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -194,10 +196,11 @@ Window Model(const Input& in, Window w) {
       (in.flags & kRhymeFileMissing ? 0.0 : static_cast<double>(in.rhymeBytes.size())) / 142;
   double middle = 0;
   Text probe;
-  auto read = [&] {
+  auto read = [&]() -> const WordRecord& {
     w.rhymeReads.push_back(static_cast<std::int64_t>(middle));
     return rhymes.at(static_cast<std::size_t>(middle) - 1);
   };
+  auto prefix = [&](const WordRecord& record) { return record.rhymekey.substr(0, rhymeKey.size()); };
   low = 1;
   high = count;
   while (probe != rhymeKey) {
@@ -207,7 +210,7 @@ Window Model(const Input& in, Window w) {
       return w;
     }
     middle = std::floor((low + high) / 2);
-    probe = read().rhymekey.substr(0, rhymeKey.size());
+    probe = prefix(read());
     if (probe < rhymeKey) low = middle + 1;
     if (probe > rhymeKey) high = middle - 1;
   }
@@ -220,13 +223,13 @@ Window Model(const Input& in, Window w) {
       break;
     }
     middle -= 1;
-    probe = read().rhymekey.substr(0, rhymeKey.size());
+    probe = prefix(read());
   }
   for (;;) {
     middle += 1;
     if (middle > count) break;
-    const WordRecord record = read();
-    if (record.rhymekey.substr(0, rhymeKey.size()) != rhymeKey) break;
+    const WordRecord& record = read();
+    if (prefix(record) != rhymeKey) break;
     if ((in.flags & kOption1Chosen) && w.text3 != record.syllables) continue;
     const Text word = Trim(record.word);
     w.combo.push_back(word);
@@ -245,21 +248,12 @@ bool MarqueeIsAllowed(const Text& marquee, const Window& before) {
   return marquee.starts_with(kRhymeLeadIn) && marquee.back() == u' ';
 }
 
-int FloorLog2PlusOne(std::int64_t n) {
-  int bits = 0;
-  while (n > 0) {
-    ++bits;
-    n >>= 1;
-  }
-  return bits;  // 0 for no records
-}
+// floor(log2 n) + 1, and 0 for no records.
+int FloorLog2PlusOne(std::int64_t n) { return std::bit_width(static_cast<std::uint64_t>(n)); }
 
-std::size_t OpenDescriptors() {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    ++count;
-  }
-  return count;
+std::size_t CountEntries(const std::filesystem::path& folder) {
+  return static_cast<std::size_t>(
+      std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
 }
 
 const std::filesystem::path& Folder() {
@@ -294,7 +288,7 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
   form.Combo1.items = before.combo;
   form.marqueetext = before.marquee;
   form.Option1.chosen = in.flags & kOption1Chosen;
-  const std::size_t descriptors = OpenDescriptors();
+  const std::size_t descriptors = CountEntries("/proc/self/fd");
 
   Command1_Click(form.runtime);
 
@@ -306,7 +300,7 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
   CHECK(calls[calls.size() - 2].what == 'C' && calls[calls.size() - 2].fileNumber == kWordFile);
   CHECK(calls.back().what == 'C' && calls.back().fileNumber == kRhymeFile);
   CHECK(form.counting.openNow().empty());
-  CHECK(OpenDescriptors() == descriptors);
+  CHECK(CountEntries("/proc/self/fd") == descriptors);
 
   // Reads stay within the whole records, and each bisection within its bound.
   const std::int64_t wordCount = wordMissing ? 0 : static_cast<std::int64_t>(in.wordBytes.size() / kRecordLength);
@@ -346,9 +340,8 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
   CHECK(std::filesystem::exists(rhymeFile) == !rhymeMissing);
   if (!wordMissing) CHECK(testing::ReadBytes(wordFile) == in.wordBytes);
   if (!rhymeMissing) CHECK(testing::ReadBytes(rhymeFile) == in.rhymeBytes);
-  std::size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Folder())) ++entries;
-  CHECK(entries == static_cast<std::size_t>(!wordMissing) + static_cast<std::size_t>(!rhymeMissing));
+  CHECK(CountEntries(Folder()) ==
+        static_cast<std::size_t>(!wordMissing) + static_cast<std::size_t>(!rhymeMissing));
 }
 
 }  // namespace
