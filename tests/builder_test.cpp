@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -104,7 +105,7 @@ void PrintTo(const RhymeCase& c, std::ostream* os) { *os << c.name; }
 
 class Rhymekey : public testing::TestWithParam<RhymeCase> {};
 
-TEST_P(Rhymekey, ReversesAndPromotes) {
+TEST_P(Rhymekey, ReversesAndMarksTheRhymeVowel) {
   const RhymeCase& c = GetParam();
   const Text rhymekey = MakeRhymekey(c.phones);
   EXPECT_EQ(rhymekey, Padded(c.rhymekey, quillora::kRhymekeyWidth));
@@ -118,9 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         RhymeCase{"primary_is_first_phone", {u"EY1"}, u"EY1", u"EY1 "},
         RhymeCase{"several_primaries_rhyme_from_last",
                   {u"EH1", u"M", u"T", u"IY1", u"V", u"IY1"}, u"IY1 V IY1 T M EH1", u"IY1 "},
-        RhymeCase{"first_secondary_promoted",
-                  {u"EY2", u"B", u"IY0", u"S", u"IY2"}, u"IY2 S IY0 B EY1", u"IY2 S IY0 B EY1 "},
-        RhymeCase{"else_last_vowel_promoted",
+        RhymeCase{"secondary_after_primary_rhymes",
+                  {u"Y", u"EH1", u"S", u"T", u"ER0", u"D", u"EY2"}, u"EY1 D ER0 T S EH1 Y",
+                  u"EY1 "},
+        RhymeCase{"primary_after_secondary_rhymes",
+                  {u"D", u"IY2", u"K", u"OW1", u"D"}, u"D OW1 K IY2 D", u"D OW1 "},
+        RhymeCase{"last_of_two_secondaries_rhymes",
+                  {u"EY2", u"B", u"IY0", u"S", u"IY2"}, u"IY1 S IY0 B EY2", u"IY1 "},
+        RhymeCase{"no_stress_last_vowel_rhymes",
                   {u"S", u"OW0", u"F", u"AH0"}, u"AH1 F OW0 S", u"AH1 "},
         RhymeCase{"secondary_beats_later_unstressed",
                   {u"AH0", u"N", u"D", u"UW2", u"IH0", u"NG"}, u"NG IH0 UW1 D N AH0",
@@ -144,20 +150,32 @@ std::string Fixture() {
          "bat(2)  B AE1 T\n"                // same word, rhyme repeated: dropped
          "read  R IY1 D\n"
          "read(2)  R EH1 D\n"
-         "tomato  T AH0 M EY1 T OW2\n"
-         "tomato(12)  T OW0 M AA1 T OW2\n"  // repeats (3), which counts first: dropped
-         "tomato(3)  T AH0 M AA1 T OW2\n"
-         "undo  AH0 N D UW2\n"              // no primary: the secondary rhymes
-         "ebeesee  EY2 B IY0 S IY2\n"       // ... the first secondary
+         "tomato  T AH0 M EY1 T OW0\n"
+         "tomato(12)  T OW0 M AA1 T OW0\n"  // repeats (3), which counts first: dropped
+         "tomato(3)  T AH0 M AA1 T OW0\n"
+         "day  D EY1\n"
+         "yesterday  Y EH1 S T ER0 D EY2\n" // a later secondary rhymes: with day
+         "fun  F AH1 N\n"
+         "can  K AE1 N\n"
+         "can(2)  K AH0 N\n"                // unstressed weak form: not a rhyme of can
+         "paved  P EY1 V D\n"
+         "unpaved  AH2 P EY2 V D\n"         // no primary: the last secondary rhymes
+         "undo  AH0 N D UW2\n"              // ... the only one
+         "ebeesee  EY2 B IY0 S IY2\n"
          "sofa  S OW0 F AH0\n"              // no stress at all: the last vowel
+         "a  AH0\n"                         // the word file's own: rhymes unstressed
+         "a(2)  EY1\n"                      // ... and a stressed variant joins it
          "mtv  EH1 M T IY1 V IY1\n"         // several primaries: the last one rhymes
          "hmm  HH M\n"                      // no vowel
          "sh\n"                             // no phones at all
          "\xC4\x89u  CH UW1\n"              // c circumflex: not in code page 1252
          "abcdefghijklmnopqrstuvw  AE1 B\n" // 23 characters
          "abcdefghijklmnopqrstuv  AE1 B\n"  // 22 characters: fits
-         "toolong  AE1" + Repeat(" K", 28) + "\n"      // phones of 59 characters
-         "longest  AE1 NG" + Repeat(" K", 26) + "\n"   // phones of 58 characters: fit
+         "toolong  K AE1 NG" + Repeat(" K", 26) + "\n" // phones of 60 characters
+         "uncut  AE1" + Repeat(" K", 28) + "\n"        // 59, rhyme vowel first: key uncut
+         "longest  AE1 NG" + Repeat(" K", 26) + "\n"   // 58, rhyme vowel first: fit
+         // 59 characters, 22 letters: fits both fields
+         "deinstitutionalization  D IY2 IH2 N S T IH0 T UW2 SH AH0 N AH0 L AH0 Z EY1 SH AH0 N\n"
          "ten  " + Repeat("AH0 ", 9) + "AH1\n"         // ten syllables
          "nine  " + Repeat("AH0 ", 8) + "AH1\n"        // nine: fit
          "caf\xC3\xA9  K AE0 F EY1\n"
@@ -170,23 +188,36 @@ struct Expected {
   Text rhymekey;
 };
 
+const Text kDeinst = u"D IY2 IH2 N S T IH0 T UW2 SH AH0 N AH0 L AH0 Z EY1 SH AH0 N";
+const Text kDeinstKey = u"N AH0 SH EY1 Z AH0 L AH0 N AH0 SH UW2 T IH0 T S N IH2 IY2 D";
+const Text kLongest = u"AE1 NG" + quillora::FromUtf8(Repeat(" K", 26));
+const Text kLongestKey = quillora::FromUtf8(Repeat("K ", 26)) + u"NG AE1";
+const Text kNine = quillora::FromUtf8(Repeat("AH0 ", 8) + "AH1");
+const Text kNineKey = quillora::FromUtf8("AH1" + Repeat(" AH0", 8));
+
 const std::vector<Expected> kWordFile = {
+    {u"a", u"AH0", u"AH1"},
     {u"abcdefghijklmnopqrstuv", u"AE1 B", u"B AE1"},
     {u"Bat", u"B AE1 T", u"T AE1 B"},
     {u"batt", u"B AE1 T", u"T AE1 B"},
     {u"caf\u00E9", u"K AE0 F EY1", u"EY1 F AE0 K"},
+    {u"can", u"K AE1 N", u"N AE1 K"},
     {u"cat", u"K AE1 T", u"T AE1 K"},
-    {u"ebeesee", u"EY2 B IY0 S IY2", u"IY2 S IY0 B EY1"},
+    {u"day", u"D EY1", u"EY1 D"},
+    {u"deinstitutionalization", kDeinst, kDeinstKey},
+    {u"ebeesee", u"EY2 B IY0 S IY2", u"IY1 S IY0 B EY2"},
+    {u"fun", u"F AH1 N", u"N AH1 F"},
     {u"hat", u"HH AE1 T", u"T AE1 HH"},
-    {u"longest", u"AE1 NG" + quillora::FromUtf8(Repeat(" K", 26)),
-     quillora::FromUtf8(Repeat("K ", 26)) + u"NG AE1"},
+    {u"longest", kLongest, kLongestKey},
     {u"mtv", u"EH1 M T IY1 V IY1", u"IY1 V IY1 T M EH1"},
-    {u"nine", quillora::FromUtf8(Repeat("AH0 ", 8) + "AH1"),
-     quillora::FromUtf8("AH1" + Repeat(" AH0", 8))},
+    {u"nine", kNine, kNineKey},
+    {u"paved", u"P EY1 V D", u"D V EY1 P"},
     {u"read", u"R IY1 D", u"D IY1 R"},
     {u"sofa", u"S OW0 F AH0", u"AH1 F OW0 S"},
-    {u"tomato", u"T AH0 M EY1 T OW2", u"OW2 T EY1 M AH0 T"},
+    {u"tomato", u"T AH0 M EY1 T OW0", u"OW0 T EY1 M AH0 T"},
     {u"undo", u"AH0 N D UW2", u"UW1 D N AH0"},
+    {u"unpaved", u"AH2 P EY2 V D", u"D V EY1 P AH2"},
+    {u"yesterday", u"Y EH1 S T ER0 D EY2", u"EY1 D ER0 T S EH1 Y"},
     {u"zebra", u"Z EH1 B R AH0", u"AH0 R B EH1 Z"},
     {u"\u00E9clair", u"EY0 K L EH1 R", u"R EH1 L K EY0"},
 };
@@ -194,19 +225,26 @@ const std::vector<Expected> kWordFile = {
 const std::vector<Expected> kRhymeFile = {
     {u"zebra", u"Z EH1 B R AH0", u"AH0 R B EH1 Z"},
     {u"zebra", u"Z IY1 B R AH0", u"AH0 R B IY1 Z"},
-    {u"nine", quillora::FromUtf8(Repeat("AH0 ", 8) + "AH1"),
-     quillora::FromUtf8("AH1" + Repeat(" AH0", 8))},
+    {u"a", u"AH0", u"AH1"},
+    {u"nine", kNine, kNineKey},
     {u"sofa", u"S OW0 F AH0", u"AH1 F OW0 S"},
     {u"abcdefghijklmnopqrstuv", u"AE1 B", u"B AE1"},
     {u"read", u"R EH1 D", u"D EH1 R"},
     {u"read", u"R IY1 D", u"D IY1 R"},
+    {u"paved", u"P EY1 V D", u"D V EY1 P"},
+    {u"unpaved", u"AH2 P EY2 V D", u"D V EY1 P AH2"},
+    {u"a", u"EY1", u"EY1"},
+    {u"day", u"D EY1", u"EY1 D"},
+    {u"yesterday", u"Y EH1 S T ER0 D EY2", u"EY1 D ER0 T S EH1 Y"},
     {u"caf\u00E9", u"K AE0 F EY1", u"EY1 F AE0 K"},
+    {u"ebeesee", u"EY2 B IY0 S IY2", u"IY1 S IY0 B EY2"},
     {u"mtv", u"EH1 M T IY1 V IY1", u"IY1 V IY1 T M EH1"},
-    {u"ebeesee", u"EY2 B IY0 S IY2", u"IY2 S IY0 B EY1"},
-    {u"longest", u"AE1 NG" + quillora::FromUtf8(Repeat(" K", 26)),
-     quillora::FromUtf8(Repeat("K ", 26)) + u"NG AE1"},
-    {u"tomato", u"T AH0 M AA1 T OW2", u"OW2 T AA1 M AH0 T"},
-    {u"tomato", u"T AH0 M EY1 T OW2", u"OW2 T EY1 M AH0 T"},
+    {u"longest", kLongest, kLongestKey},
+    {u"can", u"K AE1 N", u"N AE1 K"},
+    {u"deinstitutionalization", kDeinst, kDeinstKey},
+    {u"fun", u"F AH1 N", u"N AH1 F"},
+    {u"tomato", u"T AH0 M AA1 T OW0", u"OW0 T AA1 M AH0 T"},
+    {u"tomato", u"T AH0 M EY1 T OW0", u"OW0 T EY1 M AH0 T"},
     {u"\u00E9clair", u"EY0 K L EH1 R", u"R EH1 L K EY0"},
     {u"Bat", u"B AE1 T", u"T AE1 B"},
     {u"batt", u"B AE1 T", u"T AE1 B"},
@@ -241,7 +279,9 @@ TEST(Build, AppliesEveryRuleToTheFixture) {
   expected.word_too_long = 1;
   expected.no_vowel = 2;
   expected.phones_too_long = 1;
+  expected.uncut_rhyme_key = 1;
   expected.too_many_syllables = 1;
+  expected.unstressed_variant = 1;
   expected.repeated_rhyme = 2;
   EXPECT_EQ(d.skipped, expected);
 
@@ -249,11 +289,52 @@ TEST(Build, AppliesEveryRuleToTheFixture) {
   ExpectRecords(d.rhymes, kRhymeFile, "rhyme file");
 
   EXPECT_EQ(Summary(d),
-            "wrote 16 word records and 20 rhyme records; left out 6 entries: 1 with a character "
+            "wrote 24 word records and 29 rhyme records; left out 7 entries: 1 with a character "
             "outside code page 1252, 1 with a word over 22 characters, 2 without a vowel, 1 with "
-            "phones over 58 characters, 1 with ten syllables or more; 2 variants repeating a "
-            "rhyme of their word");
+            "phones over 59 characters, 1 whose rhyme key has no blank after its \"1\" within 59 "
+            "characters, 1 with ten syllables or more; left out of the rhyme file: 1 unstressed "
+            "variants and 2 variants repeating a rhyme of their word");
 }
+
+// What a lookup of each word lists with "Dont Match Syllables": the rhyme
+// file's run of the key cut from its word-file record, in file order.
+struct ListCase {
+  const char* name;
+  Text word;
+  std::vector<Text> rhymes;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+class RhymeList : public testing::TestWithParam<ListCase> {};
+
+TEST_P(RhymeList, ListsTheWordsThatShareItsRhyme) {
+  const ListCase& c = GetParam();
+  const Dictionary d = BuildDictionary(ParseCmudict(Fixture()));
+  const auto found = std::find_if(d.words.begin(), d.words.end(),
+                                  [&](const WordRecord& r) { return Trim(r.word) == c.word; });
+  ASSERT_NE(found, d.words.end());
+  const Text key = quillora::Get_Rhyme_Key(found->rhymekey);
+  std::vector<Text> listed;
+  for (const WordRecord& r : d.rhymes) {
+    if (r.rhymekey.starts_with(key)) listed.push_back(Trim(r.word));
+  }
+  EXPECT_EQ(listed, c.rhymes) << "key \"" << quillora::ToUtf8(key) << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, RhymeList,
+    testing::Values(
+        ListCase{"day_lists_yesterday", u"day", {u"a", u"day", u"yesterday", u"caf\u00E9"}},
+        ListCase{"yesterday_lists_day", u"yesterday", {u"a", u"day", u"yesterday", u"caf\u00E9"}},
+        ListCase{"fun_lists_no_weak_form", u"fun", {u"fun"}},
+        ListCase{"can_keeps_its_stressed_rhyme", u"can", {u"can"}},
+        ListCase{"paved_lists_unpaved", u"paved", {u"paved", u"unpaved"}},
+        ListCase{"unstressed_word_rhymes_on_its_last_vowel", u"sofa", {u"a", u"nine", u"sofa"}},
+        ListCase{"full_width_phones_rhyme", u"deinstitutionalization",
+                 {u"deinstitutionalization"}},
+        ListCase{"cat_lists_the_ats", u"cat", {u"Bat", u"batt", u"hat", u"cat"}}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 // ----------------------------------------------------------------- files
 
@@ -311,8 +392,8 @@ TEST_F(TempDir, WritesBothFilesInPlaceWithTheRecordLayout) {
   ExpectRecords(Decode(words), kWordFile, "WORDLIST.DBS");
   ExpectRecords(Decode(rhymes), kRhymeFile, "RHYMELIST.DBS");
 
-  // "café" is record 4 of the word file: its bytes, field by field.
-  const std::string cafe = words.substr(3 * 142, 142);
+  // "café" is record 5 of the word file: its bytes, field by field.
+  const std::string cafe = words.substr(4 * 142, 142);
   EXPECT_EQ(cafe.substr(0, 1), "2");
   EXPECT_EQ(cafe.substr(1, 22), "caf\xE9" + std::string(18, ' '));
   EXPECT_EQ(cafe.substr(23, 59), "K AE0 F EY1" + std::string(48, ' '));

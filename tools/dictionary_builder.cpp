@@ -16,10 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The longest phone string that still leaves a blank after the last phone in
-// the 59-wide fields: the rhyme key of a word that rhymes on its very first
-// phone ends with that blank.
-constexpr std::size_t kMaxPhonesLength = kRhymekeyWidth - 1;
 constexpr std::size_t kMaxSyllables = 9;
 
 bool IsBlank(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == u'\v' || ch == u'\f'; }
@@ -61,6 +57,15 @@ Entry WordOf(TextView token) {
 bool IsVowel(TextView phone) {
   return !phone.empty() && (phone.back() == u'0' || phone.back() == u'1' || phone.back() == u'2');
 }
+bool IsStressed(TextView phone) {
+  return !phone.empty() && (phone.back() == u'1' || phone.back() == u'2');
+}
+
+// The searches cut a rhyme key at the first blank after the first "1".
+bool HasRhymeKey(const Text& rhymekey) {
+  const std::size_t one = rhymekey.find(u'1');
+  return one != Text::npos && rhymekey.find(u' ', one) != Text::npos;
+}
 
 bool Encodable(TextView text) {
   std::uint8_t byte = 0;
@@ -91,7 +96,10 @@ std::size_t* Misfit(const Entry& entry, SkipCounts& counts) {
   if (!Encodable(entry.word) || !phones_encodable) return &counts.no_cp1252;
   if (entry.word.size() > kWordWidth) return &counts.word_too_long;
   if (vowels == 0) return &counts.no_vowel;
-  if (Join(entry.phones).size() > kMaxPhonesLength) return &counts.phones_too_long;
+  if (Join(entry.phones).size() > kPhoneticsWidth) return &counts.phones_too_long;
+  // Phones of the field's full width whose rhyme vowel is the first phone put
+  // its "1" in the key's last character, with no blank left to end the key.
+  if (!HasRhymeKey(MakeRhymekey(entry.phones))) return &counts.uncut_rhyme_key;
   if (vowels > kMaxSyllables) return &counts.too_many_syllables;
   return nullptr;
 }
@@ -125,23 +133,14 @@ std::vector<Entry> ParseCmudict(std::string_view utf8_text) {
 }
 
 Text MakeRhymekey(const std::vector<Text>& phones) {
+  // `reversed` runs from the word's end, so the rhyme vowel is its first
+  // stressed vowel, else its first vowel; no vowel before it is stressed.
   std::vector<Text> reversed(phones.rbegin(), phones.rend());
-  const bool has_primary = std::any_of(reversed.begin(), reversed.end(), [](const Text& p) {
-    return IsVowel(p) && p.back() == u'1';
-  });
-  if (!has_primary) {
-    // `reversed` runs from the word's end: its last secondary is the word's
-    // first, and its first vowel is the word's last.
-    auto promoted = std::find_if(reversed.rbegin(), reversed.rend(), [](const Text& p) {
-      return IsVowel(p) && p.back() == u'2';
-    });
-    if (promoted != reversed.rend()) {
-      promoted->back() = u'1';
-    } else {
-      auto last = std::find_if(reversed.begin(), reversed.end(), [](const Text& p) { return IsVowel(p); });
-      if (last != reversed.end()) last->back() = u'1';
-    }
+  auto rhyme_vowel = std::find_if(reversed.begin(), reversed.end(), [](const Text& p) { return IsStressed(p); });
+  if (rhyme_vowel == reversed.end()) {
+    rhyme_vowel = std::find_if(reversed.begin(), reversed.end(), [](const Text& p) { return IsVowel(p); });
   }
+  if (rhyme_vowel != reversed.end()) rhyme_vowel->back() = u'1';
   return Pad(Join(reversed), kRhymekeyWidth);
 }
 
@@ -191,7 +190,15 @@ Dictionary BuildDictionary(const std::vector<Entry>& entries) {
       record.rhymekey = MakeRhymekey(entry.phones);
       record.spare = Text(kSpareWidth, u' ');
 
-      if (i == first) dictionary.words.push_back(record);
+      // The word-file pronunciation rhymes even without a stress, so that a
+      // lookup always finds its own run; a further variant must be stressed.
+      if (i == first) {
+        dictionary.words.push_back(record);
+      } else if (std::none_of(entry.phones.begin(), entry.phones.end(),
+                              [](const Text& p) { return IsStressed(p); })) {
+        ++dictionary.skipped.unstressed_variant;
+        continue;
+      }
       Text rhyme = Get_Rhyme_Key(record.rhymekey);
       if (std::find(word_rhymes.begin(), word_rhymes.end(), rhyme) != word_rhymes.end()) {
         ++dictionary.skipped.repeated_rhyme;
@@ -243,11 +250,6 @@ std::string ValidateFiles(const fs::path& word_file, const fs::path& rhyme_file)
     if (!fs::is_regular_file(path, ec)) return ToUtf8Path(path) + " is missing";
   }
 
-  // The searches cut a rhyme key at the first blank after the first "1".
-  auto has_rhyme_key = [](const Text& rhymekey) {
-    const std::size_t one = rhymekey.find(u'1');
-    return one != Text::npos && rhymekey.find(u' ', one) != Text::npos;
-  };
   auto where = [](const fs::path& path, std::int64_t n, const WordRecord& record) {
     return ToUtf8Path(path) + " record " + std::to_string(n) + " (\"" + ToUtf8(Trim(record.word)) +
            "\"): ";
@@ -274,7 +276,7 @@ std::string ValidateFiles(const fs::path& word_file, const fs::path& rhyme_file)
       if (n > 1 && !(previous < key)) {
         return where(word_file, n, record) + "not after the record before it";
       }
-      if (!has_rhyme_key(record.rhymekey)) {
+      if (!HasRhymeKey(record.rhymekey)) {
         return where(word_file, n, record) + "its rhymekey has no \"1\" followed by a blank";
       }
       if (record.syllables[0] < u'1' || record.syllables[0] > u'9') {
@@ -287,7 +289,7 @@ std::string ValidateFiles(const fs::path& word_file, const fs::path& rhyme_file)
       if (n > 1 && record.rhymekey < previous) {
         return where(rhyme_file, n, record) + "its rhymekey is before the one of the record before it";
       }
-      if (!has_rhyme_key(record.rhymekey)) {
+      if (!HasRhymeKey(record.rhymekey)) {
         return where(rhyme_file, n, record) + "its rhymekey has no \"1\" followed by a blank";
       }
       previous = record.rhymekey;
@@ -305,8 +307,10 @@ std::string Summary(const Dictionary& dictionary) {
       << " rhyme records; left out " << s.Misfits() << " entries: " << s.no_cp1252
       << " with a character outside code page 1252, " << s.word_too_long
       << " with a word over 22 characters, " << s.no_vowel << " without a vowel, "
-      << s.phones_too_long << " with phones over 58 characters, " << s.too_many_syllables
-      << " with ten syllables or more; " << s.repeated_rhyme
+      << s.phones_too_long << " with phones over 59 characters, " << s.uncut_rhyme_key
+      << " whose rhyme key has no blank after its \"1\" within 59 characters, "
+      << s.too_many_syllables << " with ten syllables or more; left out of the rhyme file: "
+      << s.unstressed_variant << " unstressed variants and " << s.repeated_rhyme
       << " variants repeating a rhyme of their word";
   return out.str();
 }

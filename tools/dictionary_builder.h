@@ -14,9 +14,14 @@
 // two data files the program searches:
 //   WORDLIST.DBS   one record per word, ascending by upper-cased word, for the
 //                  binary search that looks a word up;
-//   RHYMELIST.DBS  one record per distinct rhyme of every word, ascending by
-//                  rhymekey, so that the words sharing a rhyme key form one
-//                  run that the rhyme search walks.
+//   RHYMELIST.DBS  one record per word for its word-file pronunciation, and
+//                  one more for each stressed variant that gives the word a
+//                  rhyme of its own, ascending by rhymekey, so that the words
+//                  sharing a rhyme key form one run that the rhyme search walks.
+//
+// A rhyme is everything from the rhyme vowel to the end: the last vowel that
+// carries a primary or secondary stress, or the last vowel when none does. So
+// "yesterday" (Y EH1 S T ER0 D EY2) rhymes with "day" (D EY1).
 namespace quillora::builder {
 
 inline constexpr std::string_view kWordFileName = "WORDLIST.DBS";
@@ -42,22 +47,28 @@ struct SkipCounts {
   std::size_t no_cp1252 = 0;           // a character with no code page 1252 byte
   std::size_t word_too_long = 0;       // more than 22 characters
   std::size_t no_vowel = 0;            // nothing to rhyme on
-  std::size_t phones_too_long = 0;     // more than 58 characters joined
+  std::size_t phones_too_long = 0;     // more than 59 characters joined
+  std::size_t uncut_rhyme_key = 0;     // no blank after the rhymekey's "1" in its field
   std::size_t too_many_syllables = 0;  // ten or more: the field holds one digit
-  // Not a misfit: a variant whose rhyme key an earlier pronunciation of the
-  // same word already has adds nothing to the rhyme file.
+  // Not misfits: variants of a word that stay out of the rhyme file only.
+  // A weak form with no stressed vowel ("can" as K AH0 N) would rhyme the
+  // word on a sound it is not known by.
+  std::size_t unstressed_variant = 0;
+  // A variant whose rhyme key an earlier pronunciation of the same word
+  // already has adds nothing.
   std::size_t repeated_rhyme = 0;
 
   [[nodiscard]] std::size_t Misfits() const {
-    return no_cp1252 + word_too_long + no_vowel + phones_too_long + too_many_syllables;
+    return no_cp1252 + word_too_long + no_vowel + phones_too_long + uncut_rhyme_key +
+           too_many_syllables;
   }
   bool operator==(const SkipCounts&) const = default;
 };
 
 // The rhymekey field of a pronunciation: its phones in reverse order, joined
-// by single blanks and padded to the field's width. When no phone carries a
-// primary stress, the first secondary-stressed vowel, else the last vowel,
-// is written with a "1" instead, so that the rhyme key can always be cut.
+// by single blanks and padded to the field's width, with the rhyme vowel's
+// stress written as "1" and every other phone as given. Its first "1" is then
+// the rhyme vowel, so the rhyme key cut from it is exactly the rhyme.
 [[nodiscard]] Text MakeRhymekey(const std::vector<Text>& phones);
 
 // Both files' records, sorted, every field padded to its width.
