@@ -1,5 +1,7 @@
 #include "ui/form1.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,8 +9,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
+#include "ui/desktop_hints.h"
+#include "ui/key_press.h"
 #include "ui/lookup_command.h"
 #include "ui/marquee.h"
 #include "ui/wrapping_radio_button.h"
@@ -49,6 +54,31 @@ void PaintWhiteOnBlack(QWidget* widget, bool framed) {
   widget->setPalette(palette);
 }
 
+// The drop-down list of a white-on-black combo box: its rows stay white on
+// black, the current row is marked in a blue that shows against the black,
+// and the scroll bar keeps the platform's own colours, so that its arrows do
+// not vanish in the white text colour that the list would hand on to it.
+void PaintListReadable(QComboBox* combo) {
+  QAbstractItemView* list = combo->view();
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  list->setPalette(palette);
+
+  const QPalette platform = QApplication::palette(list->verticalScrollBar());
+  QPalette bar;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      // Set one by one, so that each role overrides the list's own.
+      bar.setColor(g, r, platform.color(g, r));
+    }
+  }
+  list->verticalScrollBar()->setPalette(bar);
+  list->horizontalScrollBar()->setPalette(bar);
+}
+
 }  // namespace
 
 Form1::Form1(Module1& module, std::filesystem::path programFolder, MessageBox* messages)
@@ -78,9 +108,11 @@ Form1::~Form1() = default;
 void Form1::createWindow() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kCaption);
-  // A tool window: small title bar, close box alone, no taskbar button.
+  // A tool window: small title bar, close box alone, no taskbar button, no
+  // minimise.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
+  InstallDesktopHints(*this);
   // Tool windows do not end the program by default; this one is the
   // program's only window once shown, so closing it must.
   setAttribute(Qt::WA_QuitOnClose, true);
@@ -137,6 +169,7 @@ void Form1::createControls() {
   Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   Combo1->setMaxVisibleItems(12);
   PaintWhiteOnBlack(Combo1, true);
+  PaintListReadable(Combo1);
 
   Text3 = lineEdit("Text3", Twips(1560, 2160, 4215, 375));
 
@@ -232,12 +265,7 @@ void Form1::Timer1_Timer() {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Text1 && event->type() == QEvent::KeyPress) {
-    // Only keys that type a character raise KeyPress.
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
-    if (!typed.isEmpty()) {
-      auto KeyAscii = static_cast<std::int16_t>(typed.at(0).unicode());
-      Text1_KeyPress(KeyAscii);
-    }
+    if (auto KeyAscii = KeyAsciiOf(*static_cast<QKeyEvent*>(event))) Text1_KeyPress(*KeyAscii);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -9,13 +9,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/desktop_hints.h"
+#include "ui/key_press.h"
+
 namespace quillora {
 
 frmSplash::frmSplash(std::function<void()> showForm1) : showForm1_(std::move(showForm1)) {
   setObjectName(QStringLiteral("frmSplash"));
-  // No title bar and no taskbar button; still a window that ends the
-  // program when it is closed by any other means than its two handlers.
+  // No title bar, no taskbar button and no minimise; still a window that
+  // ends the program when it is closed by any other means than its two
+  // handlers.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  InstallDesktopHints(*this);
   setAttribute(Qt::WA_QuitOnClose, true);
   setAttribute(Qt::WA_DeleteOnClose, true);
   setFixedSize(7320 / 15, 4995 / 15);
@@ -84,11 +89,8 @@ void frmSplash::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* event) {
-  const QString typed = event->text();
   event->accept();
-  if (typed.isEmpty()) return;
-  auto KeyAscii = static_cast<std::int16_t>(typed.at(0).unicode());
-  Form_KeyPress(KeyAscii);
+  if (auto KeyAscii = KeyAsciiOf(*event)) Form_KeyPress(*KeyAscii);
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

@@ -1,6 +1,9 @@
 #include "ui/qt_controls.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <algorithm>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -63,9 +66,32 @@ void QtComboBox::addItem(TextView item) {
 
 bool QtOptionButton::value() const { return button_->isChecked(); }
 
+namespace {
+
+// The window manager draws a box's title in a font of its own that the
+// program cannot ask for, beside an icon and up to three buttons. A bold
+// face a quarter larger than the application's, with six line heights of
+// room for the icon, the buttons and the margins, holds the whole title on
+// common desktops.
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.25);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}
+
+}  // namespace
+
 void QtMessageBox::MsgBox(TextView prompt, int style, TextView title) {
   QMessageBox box(style == kMsgCritical ? QMessageBox::Critical : QMessageBox::Information,
                   ToQString(title), ToQString(prompt), QMessageBox::Ok, parent_);
+  // The box fixes its own size from its layout's minimum, so the title's
+  // width goes in as a spacer across the layout's whole width.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.exec();
 }
 
