@@ -5,18 +5,20 @@ QUILLORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUILLORA_BUILD=${QUILLORA_BUILD:-$QUILLORA_ROOT/build}
 
 # Debian packages: compiler and build tools, Qt 6 Widgets (and its xcb
-# platform plugin to show windows), GoogleTest, Google Benchmark, Node.js
-# for the dictionary, and Times New Roman's metric twin.
+# platform plugin to show windows, with libxcb for the window hints that Qt
+# has no call for), GoogleTest, Google Benchmark, Node.js for the
+# dictionary, and Times New Roman's metric twin.
 QUILLORA_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nodejs npm
   fonts-liberation
 )
 # The tests also build everything with clang's sanitizers and fuzz the
-# lookup with libFuzzer, whose runtimes are in libclang-rt-dev.
-QUILLORA_TEST_PACKAGES=(clang libclang-rt-dev)
+# lookup with libFuzzer, whose runtimes are in libclang-rt-dev, and show the
+# windows on a virtual X server under a window manager.
+QUILLORA_TEST_PACKAGES=(clang libclang-rt-dev xvfb openbox)
 
 # quillora_install [EXTRA_PACKAGE...]
 quillora_install() {

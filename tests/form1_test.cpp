@@ -189,6 +189,32 @@ TEST_F(Form1Test, EnterInTheWordBoxAndAClickOnTheButtonRunTheSameLookup) {
   EXPECT_EQ(messages_.shown[0].prompt, u"Please Enter A Word");
 }
 
+// The word box takes the same rule as the splash window for which keys
+// raise KeyPress: only Enter's 13 runs the lookup, and not with Alt held.
+TEST_F(Form1Test, OnlyATypedEnterInTheWordBoxRunsTheLookup) {
+  const struct {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool looksUp;
+  } keys[] = {
+      {"Enter", Qt::Key_Return, Qt::NoModifier, true},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, true},
+      {"Alt+Enter", Qt::Key_Return, Qt::AltModifier, false},
+      {"Ctrl+M, which types 13", Qt::Key_M, Qt::ControlModifier, true},
+      {"Ctrl+J, which types 10", Qt::Key_J, Qt::ControlModifier, false},
+      {"Delete", Qt::Key_Delete, Qt::NoModifier, false},
+  };
+  for (const auto& k : keys) {
+    Text1()->setText("cat");
+    Text1()->setCursorPosition(0);
+    module_.marqueetext.clear();
+    QTest::keyClick(Text1(), k.key, k.modifiers);
+    EXPECT_EQ(!module_.marqueetext.empty(), k.looksUp) << k.what;
+  }
+}
+
 TEST_F(Form1Test, EnterOrEscapeElsewhereRunsNothing) {
   Text1()->setText("cat");
   for (const char* name : {"Text2", "Text3", "Combo1", "Option1", "Option2", "Command1"}) {

@@ -53,9 +53,11 @@ void SetAtomList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
 // adds its own at the map, and writes the window type only when its flags
 // change, so both survive the show that follows.
 void ApplyHints(QWidget& window) {
+  // The offscreen platform answers for X11 too, with no connection.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
 
   const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");

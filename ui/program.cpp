@@ -1,6 +1,15 @@
 #include "ui/program.h"
 
+#include <system_error>
+
 namespace quillora {
+
+std::optional<std::filesystem::path> ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || !program.is_absolute()) return std::nullopt;
+  return program.parent_path();
+}
 
 Program::Program(std::filesystem::path programFolder, MessageBox* messages)
     : programFolder_(std::move(programFolder)), messages_(messages) {}

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <filesystem>
+#include <optional>
 
 #include "lookup/runtime.h"
 #include "ui/form1.h"
@@ -9,6 +10,11 @@
 #include "ui/module1.h"
 
 namespace quillora {
+
+// The folder of the running program's file, from the kernel's link to it
+// as raw bytes (whatever their encoding), with links resolved; nothing when
+// the link cannot be read. Never the working folder.
+[[nodiscard]] std::optional<std::filesystem::path> ProgramFolder();
 
 // The program's windows and state: it starts on the splash window and
 // loads the main window only when the splash window hands over.
