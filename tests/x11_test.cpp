@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -54,6 +55,8 @@ bool OnPath(const char* program) {
 Child Spawn(std::vector<std::string> argv, int keepFd = -1) {
   const pid_t pid = fork();
   if (pid == 0) {
+    // Ends with the test, also when the test dies without cleaning up.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     std::freopen("/dev/null", "w", stdout);
     std::freopen("/dev/null", "w", stderr);
     for (int fd = 3; fd < 1024; ++fd) {
@@ -139,23 +142,51 @@ std::vector<std::string> AtomNames(xcb_window_t window, const char* property) {
   return names;
 }
 
-// Starts openbox on the server, where installed, once Qt is connected;
-// gives whether it took the screen.
+xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root; }
+
+bool HasProperty(xcb_window_t window, xcb_atom_t property) {
+  xcb_connection_t* c = Connection();
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr),
+      &std::free);
+  return reply && reply->type != XCB_ATOM_NONE;
+}
+
+// Starts openbox on the server, where installed, once Qt is connected, and
+// waits until it manages windows. openbox names itself on the root window
+// before its event loop runs, and a map request that reaches it in between
+// can sit unread until some other event wakes it; so a probe window is
+// mapped and the root window touched until openbox has taken the probe on.
 void StartOpenbox() {
   XServer& server = Server();
   if (!OnPath("openbox")) return;
   server.openbox = Spawn({"openbox", "--sm-disable"});
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
-  // The window manager is up once it names itself on the root window.
+  xcb_connection_t* c = Connection();
+  const xcb_window_t root = Root();
   for (int i = 0; i < 250 && !server.windowManager; ++i) {
-    xcb_connection_t* c = Connection();
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
-                               nullptr),
-        &std::free);
-    server.windowManager = reply && xcb_get_property_value_length(reply.get()) == 4;
+    server.windowManager = HasProperty(root, Atom("_NET_SUPPORTING_WM_CHECK"));
     if (!server.windowManager) QTest::qWait(20);
   }
+  if (!server.windowManager) return;
+
+  const xcb_window_t probe = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_map_window(c, probe);
+  const xcb_atom_t wmState = Atom("WM_STATE");
+  const xcb_atom_t nudge = Atom("_QUILLORA_TEST_NUDGE");
+  bool managed = false;
+  for (int i = 0; i < 250 && !managed; ++i) {
+    managed = HasProperty(probe, wmState);
+    if (managed) break;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, nudge, XCB_ATOM_CARDINAL, 32, 1, &i);
+    xcb_flush(c);
+    QTest::qWait(20);
+  }
+  xcb_destroy_window(c, probe);
+  xcb_delete_property(c, root, nudge);
+  xcb_flush(c);
+  server.windowManager = managed;
 }
 
 bool Holds(const std::vector<std::string>& names, const std::string& name) {
@@ -183,9 +214,10 @@ TEST_F(X11Test, NeitherWindowHasATaskbarButton) {
   testing::TempFolder dir;
   Program program(dir.path());
   xcb_window_t splash = 0;
-  ShowSplash(program, splash);
+  ASSERT_NO_FATAL_FAILURE(ShowSplash(program, splash));
   const auto splashStates = AtomNames(splash, "_NET_WM_STATE");
   EXPECT_TRUE(Holds(splashStates, "_NET_WM_STATE_SKIP_TASKBAR"));
+  ASSERT_FALSE(AtomNames(splash, "_NET_WM_WINDOW_TYPE").empty());
   EXPECT_EQ(AtomNames(splash, "_NET_WM_WINDOW_TYPE").front(), "_NET_WM_WINDOW_TYPE_TOOLBAR");
   // Qt's own types stay behind it, for desktops that know no toolbar.
   EXPECT_TRUE(Holds(AtomNames(splash, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_UTILITY"));
@@ -195,6 +227,7 @@ TEST_F(X11Test, NeitherWindowHasATaskbarButton) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program.form1()));
   const xcb_window_t form1 = Id(program.form1());
   EXPECT_TRUE(Holds(AtomNames(form1, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"));
+  ASSERT_FALSE(AtomNames(form1, "_NET_WM_WINDOW_TYPE").empty());
   EXPECT_EQ(AtomNames(form1, "_NET_WM_WINDOW_TYPE").front(), "_NET_WM_WINDOW_TYPE_TOOLBAR");
   EXPECT_EQ(testing::VisibleWindows(), 1);
 }
@@ -216,7 +249,7 @@ TEST_F(X11Test, UnderOpenboxNeitherWindowCanBeMinimised) {
   testing::TempFolder dir;
   Program program(dir.path());
   xcb_window_t splash = 0;
-  ShowSplash(program, splash);
+  ASSERT_NO_FATAL_FAILURE(ShowSplash(program, splash));
   const auto splashActions = allowed(splash);
   EXPECT_FALSE(splashActions.empty());
   EXPECT_FALSE(Holds(splashActions, "_NET_WM_ACTION_MINIMIZE"));
