@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QTimer>
 #include <QTest>
 #include <chrono>
 #include <cstdlib>
@@ -208,6 +210,24 @@ class X11Test : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(program.splash()));
     splash = Id(program.splash());
   }
+
+  // Hands the splash window over with a typed key, as a user does.
+  void ShowForm1(Program& program, xcb_window_t& form1) {
+    QTest::keyClick(program.splash(), Qt::Key_A);
+    ASSERT_NE(program.form1(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.form1()));
+    form1 = Id(program.form1());
+  }
+
+  // What the window manager allows, once it has taken the window on.
+  static std::vector<std::string> allowed(xcb_window_t window) {
+    std::vector<std::string> actions;
+    for (int i = 0; i < 250 && actions.empty(); ++i) {
+      actions = AtomNames(window, "_NET_WM_ALLOWED_ACTIONS");
+      if (actions.empty()) QTest::qWait(20);
+    }
+    return actions;
+  }
 };
 
 TEST_F(X11Test, NeitherWindowHasATaskbarButton) {
@@ -222,10 +242,8 @@ TEST_F(X11Test, NeitherWindowHasATaskbarButton) {
   // Qt's own types stay behind it, for desktops that know no toolbar.
   EXPECT_TRUE(Holds(AtomNames(splash, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_UTILITY"));
 
-  QTest::keyClick(program.splash(), Qt::Key_A);
-  ASSERT_NE(program.form1(), nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.form1()));
-  const xcb_window_t form1 = Id(program.form1());
+  xcb_window_t form1 = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowForm1(program, form1));
   EXPECT_TRUE(Holds(AtomNames(form1, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"));
   ASSERT_FALSE(AtomNames(form1, "_NET_WM_WINDOW_TYPE").empty());
   EXPECT_EQ(AtomNames(form1, "_NET_WM_WINDOW_TYPE").front(), "_NET_WM_WINDOW_TYPE_TOOLBAR");
@@ -236,16 +254,6 @@ TEST_F(X11Test, NeitherWindowHasATaskbarButton) {
 // what keeps minimise off its menu and title bar.
 TEST_F(X11Test, UnderOpenboxNeitherWindowCanBeMinimised) {
   if (!Server().windowManager) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
-  // What the window manager allows, once it has taken the window on.
-  auto allowed = [](xcb_window_t window) {
-    std::vector<std::string> actions;
-    for (int i = 0; i < 250 && actions.empty(); ++i) {
-      actions = AtomNames(window, "_NET_WM_ALLOWED_ACTIONS");
-      if (actions.empty()) QTest::qWait(20);
-    }
-    return actions;
-  };
-
   testing::TempFolder dir;
   Program program(dir.path());
   xcb_window_t splash = 0;
@@ -255,10 +263,8 @@ TEST_F(X11Test, UnderOpenboxNeitherWindowCanBeMinimised) {
   EXPECT_FALSE(Holds(splashActions, "_NET_WM_ACTION_MINIMIZE"));
   EXPECT_TRUE(Holds(AtomNames(splash, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"));
 
-  QTest::keyClick(program.splash(), Qt::Key_A);
-  ASSERT_NE(program.form1(), nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.form1()));
-  const xcb_window_t form1 = Id(program.form1());
+  xcb_window_t form1 = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowForm1(program, form1));
   const auto actions = allowed(form1);
   EXPECT_TRUE(Holds(actions, "_NET_WM_ACTION_CLOSE"));
   EXPECT_TRUE(Holds(actions, "_NET_WM_ACTION_MOVE"));
@@ -274,6 +280,48 @@ TEST_F(X11Test, UnderOpenboxNeitherWindowCanBeMinimised) {
   program.form1()->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program.form1()));
   EXPECT_TRUE(Holds(AtomNames(form1, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"));
+  program.form1()->close();
+}
+
+xcb_window_t InputFocus() {
+  xcb_connection_t* c = Connection();
+  const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
+      xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+  return reply ? reply->focus : xcb_window_t{XCB_NONE};
+}
+
+// The message box leaves no button of its own on the taskbar and cannot be
+// minimised out of reach while it holds the window; once it is dismissed,
+// the keys go to the main window again.
+TEST_F(X11Test, UnderOpenboxTheMessageBoxStaysWithTheWindowAndGivesTheKeysBack) {
+  if (!Server().windowManager) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+  testing::TempFolder dir;
+  Program program(dir.path());
+  xcb_window_t splash = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowSplash(program, splash));
+  xcb_window_t form1 = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowForm1(program, form1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return InputFocus() == form1; }));
+
+  std::vector<std::string> states, actions;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    actions = allowed(Id(box));
+    states = AtomNames(Id(box), "_NET_WM_STATE");
+    seen = true;
+    // Dismissed as a user does it, with the key.
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  auto* text1 = program.form1()->findChild<QLineEdit*>("Text1");
+  QTest::keyClick(text1, Qt::Key_Return);  // an empty word: the box
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(Holds(states, "_NET_WM_STATE_SKIP_TASKBAR"));
+  EXPECT_TRUE(Holds(actions, "_NET_WM_ACTION_CLOSE"));
+  EXPECT_FALSE(Holds(actions, "_NET_WM_ACTION_MINIMIZE"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return InputFocus() == form1; }));
   program.form1()->close();
 }
 

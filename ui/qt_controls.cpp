@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
+#include "ui/desktop_hints.h"
+
 namespace quillora {
 
 Text QtTextBox::text() const { return ToText(edit_->text()); }
@@ -92,7 +94,11 @@ void QtMessageBox::MsgBox(TextView prompt, int style, TextView title) {
     grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
+  InstallDesktopHints(box);
   box.exec();
+  // Window managers that pass focus on only to ordinary windows would leave
+  // it nowhere once the box is gone; the keys belong to the window again.
+  if (parent_ != nullptr && parent_->isVisible()) parent_->activateWindow();
 }
 
 }  // namespace quillora
