@@ -5,9 +5,9 @@
 //
 // One iteration of BM_Lookups looks up "cat" and the word with the largest
 // rhyme run, under both options, each three ways (the floor, the real
-// window, the window's controls in memory), in a rotating order, and scans
-// the rhyme file once linearly. So the figures that are divided stand side
-// by side in the same run, and no lookup is the same word repeated.
+// window, the window's controls in memory), in rotating orders. So the
+// figures that are divided stand side by side in the same run, and no
+// lookup is the same word repeated.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -277,7 +277,6 @@ void BM_Lookups(benchmark::State& state) {
   InMemoryWindow memory;
   const std::vector<Case> cases = Cases();
   std::map<std::string, double> seconds;
-  std::vector<unsigned char> buffer(kRecordLength * 4096);
   auto timed = [&](const std::string& name, auto&& work) {
     const auto start = Clock::now();
     work();
@@ -285,7 +284,10 @@ void BM_Lookups(benchmark::State& state) {
   };
   std::size_t rotation = 0;
   for (auto _ : state) {
-    for (const Case& c : cases) {
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      // The first lookup of an iteration finds the caches holding the last
+      // one's data, so each case takes its turn at the front.
+      const Case& c = cases[(rotation + k) % cases.size()];
       std::size_t floorTaken = 0;
       real.prepare(c.word, c.matchSyllables);
       memory.prepare(c.word, c.matchSyllables);
@@ -303,9 +305,6 @@ void BM_Lookups(benchmark::State& state) {
       QApplication::processEvents();
     }
     ++rotation;
-    std::size_t scanned = 0;
-    timed("scan", [&] { scanned = LinearRhymeScan(Largest().key, buffer); });
-    benchmark::DoNotOptimize(scanned);
   }
   for (const auto& [name, total] : seconds) {
     state.counters[name] = benchmark::Counter(total * 1e6, benchmark::Counter::kAvgIterations);
@@ -314,6 +313,20 @@ void BM_Lookups(benchmark::State& state) {
                  " records");
 }
 BENCHMARK(BM_Lookups)->Unit(benchmark::kMillisecond);
+
+// The linear scan on its own: its 19 MB would push the lookups' code and
+// data out of the caches if it ran between them.
+void BM_LinearRhymeScan(benchmark::State& state) {
+  std::vector<unsigned char> buffer(kRecordLength * 4096);
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(LinearRhymeScan(Largest().key, buffer));
+    total += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  state.counters["scan"] = benchmark::Counter(total * 1e6, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LinearRhymeScan)->Unit(benchmark::kMillisecond);
 
 // One tick of the marquee as Timer1 runs it, on a shown window: the tick
 // itself and the label's colour, caption and repaint. A 30,000-character
@@ -363,9 +376,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      std::map<std::string, double> values;
-      for (const auto& [name, counter] : run.counters) values[name] = counter.value;
-      repetitions_.push_back(values);
+      // Runs of different benchmarks are paired by their repetition.
+      const auto index = static_cast<std::size_t>(run.repetition_index);
+      if (repetitions_.size() <= index) repetitions_.resize(index + 1);
+      for (const auto& [name, counter] : run.counters) repetitions_[index][name] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -373,6 +387,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void PrintSummary() const {
     std::printf("\nFigures in microseconds; min / median / max over %s.\n",
                 "the repetitions (ratios within each repetition)");
+    std::printf("Largest run: \"%s\", %zu records.\n", Largest().word.c_str(), Largest().length);
     std::printf("%-16s %-22s %-22s %-22s\n", "case", "floor", "project", "ratio");
     for (const Case& c : Cases()) {
       for (const char* way : {"window", "memory"}) {

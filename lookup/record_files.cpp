@@ -77,10 +77,15 @@ std::int64_t DiskRecordFiles::Length(int fileNumber) {
   return static_cast<std::int64_t>(st.st_size);
 }
 
-void DiskRecordFiles::Get(int fileNumber, std::int64_t recordNumber, WordRecord& record) {
+void RecordFiles::Get(int fileNumber, std::int64_t recordNumber, WordRecord& record) {
+  RecordBytes bytes;
+  GetBytes(fileNumber, recordNumber, bytes);
+  DecodeRecord(bytes, record);
+}
+
+void DiskRecordFiles::GetBytes(int fileNumber, std::int64_t recordNumber, RecordBytes& bytes) {
   Slot& s = openSlot(fileNumber);
   if (recordNumber < 1) throw std::out_of_range("bad record number " + std::to_string(recordNumber));
-  RecordBytes bytes{};
   std::size_t done = 0;
   const auto offset = static_cast<off_t>((recordNumber - 1) * static_cast<std::int64_t>(kRecordLength));
   while (s.fd >= 0 && done < bytes.size()) {
@@ -96,7 +101,6 @@ void DiskRecordFiles::Get(int fileNumber, std::int64_t recordNumber, WordRecord&
     throw RecordFileError(s.path, "record " + std::to_string(recordNumber) +
                                       " lies past the end of the file");
   }
-  DecodeRecord(bytes, record);
 }
 
 void DiskRecordFiles::Close(int fileNumber) noexcept {

@@ -40,9 +40,12 @@ class RecordFiles {
   // The length in bytes of the open file, asked afresh on every call.
   [[nodiscard]] virtual std::int64_t Length(int fileNumber) = 0;
 
-  // Reads record `recordNumber` (from 1) into `record`, replacing all five
-  // fields. Throws RecordFileError when the bytes cannot be read.
-  virtual void Get(int fileNumber, std::int64_t recordNumber, WordRecord& record) = 0;
+  // Reads the 142 bytes of record `recordNumber` (from 1) into `bytes`.
+  // Throws RecordFileError when the bytes cannot be read.
+  virtual void GetBytes(int fileNumber, std::int64_t recordNumber, RecordBytes& bytes) = 0;
+
+  // The same read, cut into `record`, replacing all five fields.
+  void Get(int fileNumber, std::int64_t recordNumber, WordRecord& record);
 
   // Closes the file; a number that is not open is left alone.
   virtual void Close(int fileNumber) noexcept = 0;
@@ -62,7 +65,7 @@ class DiskRecordFiles final : public RecordFiles {
 
   void Open(const std::filesystem::path& path, int fileNumber) override;
   [[nodiscard]] std::int64_t Length(int fileNumber) override;
-  void Get(int fileNumber, std::int64_t recordNumber, WordRecord& record) override;
+  void GetBytes(int fileNumber, std::int64_t recordNumber, RecordBytes& bytes) override;
   void Close(int fileNumber) noexcept override;
 
  private:

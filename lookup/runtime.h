@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 
 #include "lookup/record_files.h"
 #include "lookup/text.h"
@@ -25,6 +26,10 @@ class ComboBox {
   virtual void clear() = 0;
   // Adds an item without a position: it takes its place in the sorted order.
   virtual void addItem(TextView item) = 0;
+  // Adds the items as addItem would, one after the other, in one change of
+  // the list: each after the equal items already there and those given
+  // before it. The items need not outlive the call.
+  virtual void addItems(std::span<const TextView> items) = 0;
 };
 
 class OptionButton {

@@ -1,5 +1,6 @@
 #include "lookup/searches.h"
 
+#include <utility>
 #include <vector>
 
 namespace quillora {
@@ -8,12 +9,13 @@ void Binary_Search(Form1Runtime& form, Text& searchelement) {
   while (searchelement.size() < kWordWidth) searchelement.push_back(u' ');
 
   // Whole 64-bit numbers with high at the whole part of the record count
-  // take exactly the passes that the fractional count would.
-  WordRecord record;
-  Text probe;
+  // take exactly the passes that the fractional count would. Each pass
+  // compares the record's upper-cased word as it reads; only the hit is
+  // decoded.
+  RecordBytes record;
   std::int64_t low = 1;
   std::int64_t high = RecordCount(form.files, kWordFile);
-  while (probe != searchelement) {
+  for (;;) {
     if (low > high) {
       form.marqueetext = kNotFoundBanner;
       form.Text1.setText(Text());
@@ -22,19 +24,20 @@ void Binary_Search(Form1Runtime& form, Text& searchelement) {
       return;
     }
     const std::int64_t middle = (low + high) / 2;
-    form.files.Get(kWordFile, middle, record);
-    UCaseInto(record.word, probe);
-    if (probe < searchelement) {
+    form.files.GetBytes(kWordFile, middle, record);
+    const int order = CompareUpperWord(record, searchelement);
+    if (order == 0) break;
+    if (order < 0) {
       low = middle + 1;
-    } else if (probe > searchelement) {
+    } else {
       high = middle - 1;
     }
   }
 
-  form.Text1.setText(record.word);
-  form.Text2.setText(record.phonetics);
-  form.Text3.setText(record.syllables);
-  form.Text4.setText(record.rhymekey);
+  form.Text1.setText(DecodeField(record, kWordOffset, kWordWidth));
+  form.Text2.setText(DecodeField(record, kPhoneticsOffset, kPhoneticsWidth));
+  form.Text3.setText(DecodeField(record, kSyllablesOffset, kSyllablesWidth));
+  form.Text4.setText(DecodeField(record, kRhymekeyOffset, kRhymekeyWidth));
 }
 
 Text Get_Rhyme_Key(TextView text) {
@@ -47,66 +50,77 @@ Text Get_Rhyme_Key(TextView text) {
 }
 
 void Rhyme_Search(Form1Runtime& form, const Text& searchelement) {
-  const std::size_t n = searchelement.size();
+  // The empty key would be the prefix of every record, and the walk back
+  // would run off the file's start. The lookup command never cuts one, but
+  // the search is called with whatever it is given: it ends as the miss.
+  if (searchelement.empty()) {
+    form.marqueetext = kRhymeNotFoundBanner;
+    return;
+  }
+
   const std::int64_t count = RecordCount(form.files, kRhymeFile);
-  WordRecord record;
-  Text probe;
+  RecordBytes record;
   std::int64_t low = 1;
   std::int64_t high = count;
   std::int64_t middle = 0;
+  // Reads record `number` and compares its prefix with the key.
   auto read = [&](std::int64_t number) {
-    form.files.Get(kRhymeFile, number, record);
-    probe.assign(record.rhymekey, 0, n);
+    form.files.GetBytes(kRhymeFile, number, record);
+    return CompareRhymekeyPrefix(record, searchelement);
   };
 
-  while (probe != searchelement) {
+  for (;;) {
     if (low > high) {
       form.marqueetext = kRhymeNotFoundBanner;
       return;
     }
     middle = (low + high) / 2;
-    read(middle);
-    if (probe < searchelement) {
+    const int order = read(middle);
+    if (order == 0) break;
+    if (order < 0) {
       low = middle + 1;
-    } else if (probe > searchelement) {
+    } else {
       high = middle - 1;
     }
   }
 
   // Walk back to the record before the run (0 when it starts at record 1).
-  while (probe == searchelement) {
+  for (;;) {
     if (middle == 1) {
       middle = 0;
       break;
     }
     --middle;
-    read(middle);
+    if (read(middle) != 0) break;
   }
 
-  // Walk forward over the run. The words taken are gathered first and shown
-  // after the walk, so that a read that fails halfway leaves the window as
-  // it was rather than half filled.
-  std::vector<Text> taken;
-  std::size_t takenLength = 0;
+  // Walk forward over the run. The filter sees the same option and Text3
+  // throughout a call, so both are read once. The words taken are written
+  // into a marquee text of this call's own, and shown after the walk, so
+  // that a read that fails halfway leaves the window as it was rather than
+  // half filled.
+  const bool matchSyllables = form.Option1.value();
+  const Text syllables = matchSyllables ? form.Text3.text() : Text();
+  Text marquee = kRhymeLeadIn;
+  std::vector<std::pair<std::size_t, std::size_t>> taken;  // start and length in marquee
   for (;;) {
     ++middle;
     if (middle > count) break;
-    read(middle);
-    if (probe != searchelement) break;
-    if (!form.Option1.value() || form.Text3.text() == record.syllables) {
-      taken.push_back(Trim(record.word));
-      takenLength += taken.back().size() + 1;
+    if (read(middle) != 0) break;
+    if (!matchSyllables || CompareSyllables(record, syllables) == 0) {
+      const std::size_t start = marquee.size();
+      AppendTrimmedWord(record, marquee);
+      taken.emplace_back(start, marquee.size() - start);
+      marquee.push_back(u' ');
     }
   }
 
-  form.marqueetext = kRhymeLeadIn;
+  std::vector<TextView> words;
+  words.reserve(taken.size());
+  for (const auto& [start, length] : taken) words.emplace_back(marquee.data() + start, length);
   form.Combo1.clear();
-  form.marqueetext.reserve(kRhymeLeadIn.size() + takenLength);
-  for (const Text& word : taken) {
-    form.Combo1.addItem(word);
-    form.marqueetext += word;
-    form.marqueetext += u' ';
-  }
+  form.Combo1.addItems(words);
+  form.marqueetext = std::move(marquee);
 }
 
 }  // namespace quillora

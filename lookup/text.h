@@ -35,7 +35,7 @@ inline constexpr std::array<char16_t, 256> kCp1252 = MakeCp1252Table();
 // Windows ANSI code page 1252. Bytes that code page leaves undefined map to
 // the control character of the same code, as Windows itself does. Inline:
 // every record read decodes 142 of them.
-[[nodiscard]] inline char16_t Cp1252ToChar(std::uint8_t byte) { return detail::kCp1252[byte]; }
+[[nodiscard]] constexpr char16_t Cp1252ToChar(std::uint8_t byte) { return detail::kCp1252[byte]; }
 
 // The byte that stands for a character in code page 1252; false when the
 // character has none.
@@ -44,7 +44,7 @@ inline constexpr std::array<char16_t, 256> kCp1252 = MakeCp1252Table();
 // Upper case, one character for one: a-z and the small letters of code page
 // 1252 that have a capital there. Every other character (sharp s included)
 // stays, so a text never changes its length.
-[[nodiscard]] inline char16_t UCaseChar(char16_t ch) {
+[[nodiscard]] constexpr char16_t UCaseChar(char16_t ch) {
   if (ch >= u'a' && ch <= u'z') return static_cast<char16_t>(ch - 0x20);
   if (ch < 0xE0) return ch;
   // Latin-1 small letters a-grave .. thorn, but not the division sign.

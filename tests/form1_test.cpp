@@ -251,6 +251,39 @@ TEST_F(Form1Test, ComboKeepsItsItemsSortedByCharacterCode) {
   EXPECT_EQ(box->count(), 0);
 }
 
+// A batch lands where the same items added one by one would, and neither
+// chooses an item nor touches the edit field: into an empty box, into a
+// box whose edit field holds typed text, and into one with a chosen item.
+TEST_F(Form1Test, ComboBatchFillsAsSingleAddsWouldAndKeepsTheField) {
+  auto* box = Child<QComboBox>("Combo1");
+  QtComboBox combo(box);
+  auto items = [box] {
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+    return list;
+  };
+  const std::vector<TextView> batch = {u"mat", u"Zed", u"\u00e9t\u00e9", u"at", u"mat"};
+  combo.addItems(batch);
+  EXPECT_EQ(items(), QStringList({"Zed", "at", "mat", "mat", QString::fromUtf16(u"\u00e9t\u00e9")}));
+  EXPECT_EQ(box->currentIndex(), -1);
+  EXPECT_TRUE(box->currentText().isEmpty());
+
+  box->setEditText("typed");
+  const std::vector<TextView> more = {u"b", u"'tis", u"mat"};
+  combo.addItems(more);
+  EXPECT_EQ(items(), QStringList({"'tis", "Zed", "at", "b", "mat", "mat", "mat",
+                                  QString::fromUtf16(u"\u00e9t\u00e9")}));
+  EXPECT_EQ(box->currentIndex(), -1);
+  EXPECT_EQ(box->currentText(), "typed");
+
+  box->setCurrentIndex(3);  // "b"
+  const std::vector<TextView> before = {u"a", u"ba"};
+  combo.addItems(before);
+  EXPECT_EQ(box->currentText(), "b");
+  EXPECT_EQ(box->itemText(box->currentIndex()), "b");
+  EXPECT_EQ(box->count(), 10);
+}
+
 TEST_F(Form1Test, ClosingTheWindowEndsTheProgram) {
   EXPECT_TRUE(testing::EventLoopEnds([this] { form_->close(); }));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

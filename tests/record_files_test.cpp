@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <random>
+
 #include "lookup/record_files.h"
 #include "tests/support/fake_form.h"
 
@@ -42,6 +44,46 @@ TEST(RecordFiles, RecordNReadsItsOwn142Bytes) {
   EXPECT_EQ(record.rhymekey.substr(0, 3), u"k1 ");
   // The trailing 16 bytes are no record.
   EXPECT_THROW(files.Get(kRhymeFile, 3, record), RecordFileError);
+
+  // The bytes as they stand, for the searches' own compares.
+  RecordBytes bytes;
+  files.GetBytes(kRhymeFile, 2, bytes);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), testing::ReadBytes(path).substr(142, 142));
+}
+
+// The byte compares must order a field exactly as its decoded text orders
+// against a key, code page 1252's characters over 0x80..0x9F included, whose
+// codes do not follow their bytes. Random records against random keys, of
+// every length around the fields' widths.
+TEST(RecordCompares, OrderAsTheDecodedFieldsDo) {
+  std::mt19937 random(2024);
+  // Bytes whose characters crowd together: blanks, letters of both cases,
+  // digits and the code page's upper half, whose 0x80..0x9F jump far above.
+  const std::string pool = std::string(" aAzZ1\x01") + "\x80\x8a\x9a\x9f\xe9\xc9\xff\xf7";
+  auto pick = [&] { return static_cast<std::uint8_t>(pool[random() % pool.size()]); };
+  auto sign = [](int order) { return (order > 0) - (order < 0); };
+  for (int round = 0; round < 20000; ++round) {
+    RecordBytes bytes;
+    for (auto& b : bytes) b = pick();
+    WordRecord record;
+    DecodeRecord(bytes, record);
+    // A key that often shares a leading part with the field, so that the
+    // character that decides lies anywhere along it.
+    const Text& source = round % 3 == 0 ? UCase(record.word) : round % 3 == 1 ? record.rhymekey : record.syllables;
+    Text key = source.substr(0, random() % (source.size() + 2));
+    if (!key.empty() && random() % 2) key.back() = Cp1252ToChar(pick());
+    if (random() % 4 == 0) key += Cp1252ToChar(pick());
+    if (random() % 8 == 0) key.resize(kRhymekeyWidth + 1 + random() % 3, Cp1252ToChar(pick()));
+
+    EXPECT_EQ(sign(CompareUpperWord(bytes, key)), sign(UCase(record.word).compare(key)));
+    EXPECT_EQ(sign(CompareRhymekeyPrefix(bytes, key)),
+              sign(record.rhymekey.substr(0, key.size()).compare(key)));
+    EXPECT_EQ(sign(CompareSyllables(bytes, key)), sign(record.syllables.compare(key)));
+    Text trimmed = u"kept";
+    AppendTrimmedWord(bytes, trimmed);
+    EXPECT_EQ(trimmed, u"kept" + Trim(record.word));
+    ASSERT_FALSE(HasFailure()) << "round " << round;
+  }
 }
 
 TEST(RecordFiles, MissingFileIsEmptyAndNeverCreated) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <fstream>
 #include <random>
 
 #include "lookup/searches.h"
@@ -296,6 +297,7 @@ TEST_F(SearchTest, RhymeFilterTrimAndRepeats) {
   Rhymes("M IY1 ");
   EXPECT_EQ(form_.marqueetext, kRhymeLeadIn + u"scream scream ");
   EXPECT_EQ(ComboItems(), (std::vector<std::string>{"scream", "scream"}));
+  EXPECT_EQ(form_.Combo1.batches, 1);  // the list takes all its words at once
 
   form_.Option1.chosen = false;
   Rhymes("M IY1 ");
@@ -321,13 +323,58 @@ TEST_F(SearchTest, RhymeMissKeepsTheListAndWholeUnitsMatter) {
   Rhymes("T AE1 ");
   EXPECT_EQ(ComboItems(), std::vector<std::string>{"cat"});
 
+  // The empty key, which every record would begin with, reads nothing.
   for (const std::string& key : {std::string("T AE1X "), std::string(60, 'T'), std::string("A "),
-                                 std::string("Z ")}) {
+                                 std::string("Z "), std::string()}) {
+    form_.counting.calls.clear();
     Rhymes(key);
     EXPECT_EQ(form_.marqueetext, kRhymeNotFoundBanner) << key;
     EXPECT_EQ(ComboItems(), std::vector<std::string>{"cat"});
+    if (key.empty()) {
+      EXPECT_TRUE(form_.counting.reads(kRhymeFile).empty());
+    }
   }
   EXPECT_EQ(kRhymeNotFoundBanner.size(), 75u);
+}
+
+// Code page 1252 gives 0x80..0x9F characters far above the bytes' order
+// (the euro sign at byte 0x80 is U+20AC), so files sorted by character are
+// not sorted by byte; every record must still be found.
+TEST_F(SearchTest, BytesAboveAsciiAreComparedAsTheirCharacters) {
+  const std::vector<Text> characters = {u"Z", u"\u0081", u"\u00e9", u"\u00ff", u"\u0161", u"\u20ac"};
+  std::vector<WordRecord> words, rhymes;
+  for (const Text& c : characters) {
+    words.push_back({u"1", u"a" + c, u"PH", u"K" + c + u"1 ", u" "});
+    rhymes.push_back({u"1", u"w" + c, u"PH", u"K" + c + u"1 ", u" "});
+  }
+  auto write = [](const std::filesystem::path& path, std::vector<WordRecord> records, auto key) {
+    std::stable_sort(records.begin(), records.end(),
+                     [&](const WordRecord& a, const WordRecord& b) { return key(a) < key(b); });
+    std::string bytes;
+    for (const WordRecord& r : records) {
+      RecordBytes raw;
+      ASSERT_TRUE(EncodeRecord(r, raw));
+      bytes.append(raw.begin(), raw.end());
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+  };
+  form_.counting.Close(kWordFile);
+  form_.counting.Close(kRhymeFile);
+  write(dir_ / "WORDLIST.DBS", words, [](const WordRecord& r) { return UCase(r.word); });
+  write(dir_ / "RHYMELIST.DBS", rhymes, [](const WordRecord& r) { return r.rhymekey; });
+  form_.counting.Open(dir_ / "WORDLIST.DBS", kWordFile);
+  form_.counting.Open(dir_ / "RHYMELIST.DBS", kRhymeFile);
+  form_.Option1.chosen = false;
+
+  for (const Text& c : characters) {
+    Text key = UCase(u"a" + c);
+    Binary_Search(form_.runtime, key);
+    Text word = u"a" + c;
+    word.resize(kWordWidth, u' ');
+    EXPECT_EQ(form_.Text1.value, word) << Ascii(c);
+    Rhyme_Search(form_.runtime, u"K" + c + u"1 ");
+    EXPECT_EQ(form_.marqueetext, kRhymeLeadIn + u"w" + c + u" ") << Ascii(c);
+  }
 }
 
 TEST_F(SearchTest, AReadThatFailsMidWalkChangesNothing) {

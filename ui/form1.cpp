@@ -164,7 +164,7 @@ void Form1::createControls() {
   Combo1->setGeometry(Twips(1560, 2640, 4215, 315));
   Combo1->setEditable(true);
   // Typing into the field never adds to the list, and the box never sizes
-  // itself to its items: filling it costs nothing per item beyond the insert.
+  // itself to its items, so that a fill does not measure the text of each.
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   Combo1->setMaxVisibleItems(12);

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -44,6 +46,25 @@ void SortedListModel::insertSorted(const QString& item) {
   endInsertRows();
 }
 
+void SortedListModel::insertSorted(QList<QString> batch) {
+  if (batch.isEmpty()) return;
+  if (items_.isEmpty()) {
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(batch.size()) - 1);
+    items_ = std::move(batch);
+    endInsertRows();
+    return;
+  }
+  // The new rows fall between the old ones: one reset for the whole batch.
+  // std::merge takes the earlier range first among equals, so old items
+  // stay before new ones equal to them.
+  QList<QString> merged;
+  merged.reserve(items_.size() + batch.size());
+  std::merge(items_.begin(), items_.end(), batch.begin(), batch.end(), std::back_inserter(merged));
+  beginResetModel();
+  items_ = std::move(merged);
+  endResetModel();
+}
+
 void SortedListModel::removeAll() {
   beginResetModel();
   items_.clear();
@@ -64,6 +85,30 @@ void QtComboBox::addItem(TextView item) {
   model_->insertSorted(ToQString(item));
   // A list box's first item does not fill the edit field: keep it as it was.
   if (wasEmpty) combo_->setCurrentIndex(-1);
+}
+
+void QtComboBox::addItems(std::span<const TextView> items) {
+  if (items.empty()) return;
+  // Sorted before they become QStrings: the views compare as plain
+  // 16-bit arrays, far cheaper than QString's own comparison.
+  std::vector<TextView> sorted(items.begin(), items.end());
+  std::stable_sort(sorted.begin(), sorted.end());
+  QList<QString> batch;
+  batch.reserve(static_cast<qsizetype>(sorted.size()));
+  for (TextView item : sorted) batch.append(ToQString(item));
+  const int current = combo_->currentIndex();
+  const QString edited = combo_->currentText();
+  int before = 0;  // new items that take their place above the current one
+  if (current >= 0) {
+    const QString item = combo_->itemText(current);
+    for (const QString& added : batch) before += added < item;
+  }
+  model_->insertSorted(std::move(batch));
+  // Rows added to an empty box make the first current, and a reset makes
+  // the first current and empties the field: neither may change what the
+  // user sees chosen or typed.
+  combo_->setCurrentIndex(current < 0 ? -1 : current + before);
+  combo_->setEditText(edited);
 }
 
 bool QtOptionButton::value() const { return button_->isChecked(); }

@@ -31,7 +31,8 @@ class QtTextBox final : public TextBox {
 
 // The items of a sorted list box: sorted by 16-bit character code, the
 // order every other comparison of the program uses; equal items stand in
-// the order added. Adding finds its place by bisection over plain strings.
+// the order added. One item finds its place by bisection; a sorted batch is
+// merged in as one change of the model.
 class SortedListModel final : public QAbstractListModel {
   Q_OBJECT
 
@@ -41,21 +42,26 @@ class SortedListModel final : public QAbstractListModel {
   [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
   bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
   void insertSorted(const QString& item);
+  // Inserts every item of `batch`, which is in order already, as
+  // insertSorted would one after the other.
+  void insertSorted(QList<QString> batch);
   void removeAll();
 
  private:
   QList<QString> items_;  // QList moves its strings as plain bytes on insert
 };
 
-// A combo box that keeps its items sorted, over a SortedListModel. Filling
-// it costs a bisection and one row insert per item, nothing that grows with
-// the list beyond that.
+// A combo box that keeps its items sorted, over a SortedListModel. Each
+// change of the model reaches the box, its popup list, the selection and
+// the completer, each of which does work that grows with the list; so a
+// lookup fills the box in one batch, one change for all its words.
 class QtComboBox final : public ComboBox {
  public:
   // Gives `combo` a sorted model of its own.
   explicit QtComboBox(QComboBox* combo);
   void clear() override;
   void addItem(TextView item) override;
+  void addItems(std::span<const TextView> items) override;
 
  private:
   QComboBox* combo_;

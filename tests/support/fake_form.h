@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,20 @@ class FakeComboBox final : public ComboBox {
  public:
   void clear() override { items.clear(); }
   void addItem(TextView item) override {
-    items.insert(std::upper_bound(items.begin(), items.end(), Text(item)), Text(item));
+    items.insert(std::upper_bound(items.begin(), items.end(), item), Text(item));
+  }
+  // The batch sorted on its own, then merged after the equal items already
+  // there, as the window's list does.
+  void addItems(std::span<const TextView> batch) override {
+    std::vector<TextView> sorted(batch.begin(), batch.end());
+    std::stable_sort(sorted.begin(), sorted.end());
+    const auto old = static_cast<std::ptrdiff_t>(items.size());
+    items.insert(items.end(), sorted.begin(), sorted.end());
+    std::inplace_merge(items.begin(), items.begin() + old, items.end());
+    ++batches;
   }
   std::vector<Text> items;
+  int batches = 0;  // calls of addItems
 };
 
 class FakeOptionButton final : public OptionButton {
@@ -75,12 +87,12 @@ class CountingRecordFiles final : public RecordFiles {
     calls.push_back({'L', fileNumber, 0});
     return inner.Length(fileNumber);
   }
-  void Get(int fileNumber, std::int64_t recordNumber, WordRecord& record) override {
+  void GetBytes(int fileNumber, std::int64_t recordNumber, RecordBytes& bytes) override {
     calls.push_back({'G', fileNumber, recordNumber});
     if (failOnRead > 0 && static_cast<int>(reads(1).size() + reads(2).size()) == failOnRead) {
       throw RecordFileError("INJECTED.DBS", "Input/output error");
     }
-    inner.Get(fileNumber, recordNumber, record);
+    inner.GetBytes(fileNumber, recordNumber, bytes);
   }
   void Close(int fileNumber) noexcept override {
     calls.push_back({'C', fileNumber, 0});
