@@ -20,59 +20,79 @@ Text QtTextBox::text() const { return ToText(edit_->text()); }
 void QtTextBox::setText(TextView text) { edit_->setText(ToQString(text)); }
 
 int SortedListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(items_.size());
+  return parent.isValid() ? 0 : static_cast<int>(places_.size());
 }
 
 QVariant SortedListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return items_[index.row()];
+  return item(places_[index.row()]).toString();
 }
 
 bool SortedListModel::removeRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
   beginRemoveRows(parent, row, row + count - 1);
-  items_.remove(row, count);
+  places_.remove(row, count);
   endRemoveRows();
   return true;
 }
 
-void SortedListModel::insertSorted(const QString& item) {
-  // QString's operator< compares UTF-16 code units, as the lookups do.
-  const auto at = std::upper_bound(items_.begin(), items_.end(), item);
-  const int row = static_cast<int>(at - items_.begin());
+SortedListModel::Place SortedListModel::append(QStringView item) {
+  const Place place{text_.size(), item.size()};
+  text_.append(item);
+  return place;
+}
+
+void SortedListModel::insertSorted(QStringView item) {
+  // QStringView's operator< compares UTF-16 code units, as the lookups do.
+  const auto at = std::upper_bound(places_.begin(), places_.end(), item,
+                                   [this](QStringView a, const Place& b) { return a < this->item(b); });
+  const int row = static_cast<int>(at - places_.begin());
   beginInsertRows(QModelIndex(), row, row);
-  items_.insert(row, item);
+  places_.insert(row, append(item));
   endInsertRows();
 }
 
-void SortedListModel::insertSorted(QList<QString> batch) {
-  if (batch.isEmpty()) return;
-  if (items_.isEmpty()) {
-    beginInsertRows(QModelIndex(), 0, static_cast<int>(batch.size()) - 1);
-    items_ = std::move(batch);
+void SortedListModel::insertSorted(const std::vector<QStringView>& sorted) {
+  if (sorted.empty()) return;
+  qsizetype length = 0;
+  for (QStringView item : sorted) length += item.size();
+  text_.reserve(text_.size() + length);
+  QList<Place> added;
+  added.reserve(static_cast<qsizetype>(sorted.size()));
+  for (QStringView item : sorted) added.append(append(item));
+  if (places_.isEmpty()) {
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(added.size()) - 1);
+    places_ = std::move(added);
     endInsertRows();
     return;
   }
   // The new rows fall between the old ones: one reset for the whole batch.
   // std::merge takes the earlier range first among equals, so old items
   // stay before new ones equal to them.
-  QList<QString> merged;
-  merged.reserve(items_.size() + batch.size());
-  std::merge(items_.begin(), items_.end(), batch.begin(), batch.end(), std::back_inserter(merged));
+  QList<Place> merged;
+  merged.reserve(places_.size() + added.size());
+  std::merge(places_.begin(), places_.end(), added.begin(), added.end(), std::back_inserter(merged),
+             [this](const Place& a, const Place& b) { return item(a) < item(b); });
   beginResetModel();
-  items_ = std::move(merged);
+  places_ = std::move(merged);
   endResetModel();
 }
 
 void SortedListModel::removeAll() {
   beginResetModel();
-  items_.clear();
+  places_.clear();
+  text_.truncate(0);  // both keep their storage for the next fill
   endResetModel();
 }
 
 QtComboBox::QtComboBox(QComboBox* combo) : combo_(combo), model_(new SortedListModel(combo)) {
   combo_->setModel(model_);
+  // With a placeholder, rows added to an empty box do not make the first
+  // one current, which would fill the edit field only for the fill to empty
+  // it again, each time laying out its text. An editable box never draws
+  // its placeholder, so the blank changes nothing that shows.
+  combo_->setPlaceholderText(QStringLiteral(" "));
 }
 
 void QtComboBox::clear() {
@@ -80,35 +100,29 @@ void QtComboBox::clear() {
   combo_->clearEditText();
 }
 
-void QtComboBox::addItem(TextView item) {
-  const bool wasEmpty = model_->rowCount() == 0;
-  model_->insertSorted(ToQString(item));
-  // A list box's first item does not fill the edit field: keep it as it was.
-  if (wasEmpty) combo_->setCurrentIndex(-1);
-}
+void QtComboBox::addItem(TextView item) { model_->insertSorted(ToQStringView(item)); }
 
 void QtComboBox::addItems(std::span<const TextView> items) {
   if (items.empty()) return;
-  // Sorted before they become QStrings: the views compare as plain
-  // 16-bit arrays, far cheaper than QString's own comparison.
-  std::vector<TextView> sorted(items.begin(), items.end());
-  std::stable_sort(sorted.begin(), sorted.end());
-  QList<QString> batch;
-  batch.reserve(static_cast<qsizetype>(sorted.size()));
-  for (TextView item : sorted) batch.append(ToQString(item));
+  // Sorted as plain 16-bit arrays, which compare far faster than QStrings.
+  std::vector<TextView> order(items.begin(), items.end());
+  std::stable_sort(order.begin(), order.end());
+  std::vector<QStringView> sorted;
+  sorted.reserve(order.size());
+  for (TextView item : order) sorted.push_back(ToQStringView(item));
   const int current = combo_->currentIndex();
   const QString edited = combo_->currentText();
   int before = 0;  // new items that take their place above the current one
   if (current >= 0) {
     const QString item = combo_->itemText(current);
-    for (const QString& added : batch) before += added < item;
+    for (QStringView added : sorted) before += added < item;
   }
-  model_->insertSorted(std::move(batch));
-  // Rows added to an empty box make the first current, and a reset makes
-  // the first current and empties the field: neither may change what the
-  // user sees chosen or typed.
-  combo_->setCurrentIndex(current < 0 ? -1 : current + before);
-  combo_->setEditText(edited);
+  model_->insertSorted(sorted);
+  // A reset makes the first row current and empties the field: neither may
+  // change what the user sees chosen or typed.
+  const int chosen = current < 0 ? -1 : current + before;
+  if (combo_->currentIndex() != chosen) combo_->setCurrentIndex(chosen);
+  if (combo_->currentText() != edited) combo_->setEditText(edited);
 }
 
 bool QtOptionButton::value() const { return button_->isChecked(); }
