@@ -375,7 +375,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.error_occurred) continue;
+      // With --benchmark_report_aggregates_only only the statistics come
+      // here: the medians then stand for the runs.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        for (const auto& [name, counter] : run.counters) medians_[name] = counter.value;
+      }
+      if (run.run_type != Run::RT_Iteration) continue;
       // Runs of different benchmarks are paired by their repetition.
       const auto index = static_cast<std::size_t>(run.repetition_index);
       if (repetitions_.size() <= index) repetitions_.resize(index + 1);
@@ -384,11 +390,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
 
-  void PrintSummary() const {
+  void PrintSummary() {
+    if (repetitions_.empty()) repetitions_.push_back(medians_);
     std::printf("\nFigures in microseconds; min / median / max over %s.\n",
                 "the repetitions (ratios within each repetition)");
     std::printf("Largest run: \"%s\", %zu records.\n", Largest().word.c_str(), Largest().length);
-    std::printf("%-16s %-22s %-22s %-22s\n", "case", "floor", "project", "ratio");
+    std::printf("%-20s %-22s %-22s %-22s\n", "case", "floor", "project", "ratio");
     for (const Case& c : Cases()) {
       for (const char* way : {"window", "memory"}) {
         const std::string project = c.name + "/" + way;
@@ -432,7 +439,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void row(const std::string& label, const std::string& floor, const std::string& project) const {
     if (values(project).empty()) return;
-    std::printf("%-16s %-22s %-22s %-22s\n", label.c_str(),
+    std::printf("%-20s %-22s %-22s %-22s\n", label.c_str(),
                 Format(Of(values(floor)), "%.0f / %.0f / %.0f").c_str(),
                 Format(Of(values(project)), "%.0f / %.0f / %.0f").c_str(),
                 Format(Of(ratios(project, floor)), "%.2f / %.2f / %.2f").c_str());
@@ -443,6 +450,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   std::vector<std::map<std::string, double>> repetitions_;
+  std::map<std::string, double> medians_;
 };
 
 }  // namespace
