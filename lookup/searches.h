@@ -20,7 +20,8 @@ void Binary_Search(Form1Runtime& form, Text& searchelement);
 // Lists every record of the rhyme file (open as file 2) whose rhymekey
 // begins with `searchelement`, filtered by syllables while Option1 is chosen,
 // in Combo1 and in marqueetext; a miss sets the rhyme-not-found banner and
-// keeps Combo1. Nothing is written when a read fails.
+// keeps Combo1. An empty `searchelement` is the miss, with no read. Nothing
+// is written when a read fails.
 void Rhyme_Search(Form1Runtime& form, const Text& searchelement);
 
 // The banners the marquee shows for a miss, and the lead-in before rhymes.

@@ -34,7 +34,7 @@ inline constexpr std::array<char16_t, 256> kCp1252 = MakeCp1252Table();
 // The 16-bit character that a byte of a data file stands for, through the
 // Windows ANSI code page 1252. Bytes that code page leaves undefined map to
 // the control character of the same code, as Windows itself does. Inline:
-// every record read decodes 142 of them.
+// the searches' compares take one per character compared.
 [[nodiscard]] constexpr char16_t Cp1252ToChar(std::uint8_t byte) { return detail::kCp1252[byte]; }
 
 // The byte that stands for a character in code page 1252; false when the
