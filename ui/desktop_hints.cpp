@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -24,20 +25,29 @@ namespace {
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const XcbReply<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(connection,
-                            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-                            nullptr),
-      &std::free);
-  return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+// The atoms of `names`, asked for together: one wait on the server, not one
+// per name.
+template <std::size_t N>
+std::array<xcb_atom_t, N> Atoms(xcb_connection_t* connection, const std::array<const char*, N>& names) {
+  std::array<xcb_intern_atom_cookie_t, N> cookies{};
+  for (std::size_t i = 0; i < N; ++i) {
+    cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+  }
+  std::array<xcb_atom_t, N> atoms{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr),
+                                                  &std::free);
+    atoms[i] = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+  return atoms;
 }
 
-std::vector<xcb_atom_t> AtomList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-  const XcbReply<xcb_get_property_reply_t> reply(
-      xcb_get_property_reply(connection,
-                             xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr),
-      &std::free);
+xcb_get_property_cookie_t AskAtomList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+  return xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
+}
+
+std::vector<xcb_atom_t> AtomList(xcb_connection_t* connection, xcb_get_property_cookie_t asked) {
+  const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, asked, nullptr), &std::free);
   if (reply == nullptr || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return {};
   const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
   return {atoms, atoms + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t)};
@@ -51,7 +61,8 @@ void SetAtomList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
 
 // Qt's xcb window keeps the states it finds on an unmapped window when it
 // adds its own at the map, and writes the window type only when its flags
-// change, so both survive the show that follows.
+// change, so both survive the show that follows. The requests go out in two
+// batches, so a show waits on the server twice rather than six times.
 void ApplyHints(QWidget& window) {
   // The offscreen platform answers for X11 too, with no connection.
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
@@ -60,15 +71,17 @@ void ApplyHints(QWidget& window) {
   if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
 
-  const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-  const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-  std::vector<xcb_atom_t> states = AtomList(connection, id, state);
+  const auto [state, skipTaskbar, type, toolbar] =
+      Atoms<4>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_WINDOW_TYPE",
+                            "_NET_WM_WINDOW_TYPE_TOOLBAR"});
+  const xcb_get_property_cookie_t askedStates = AskAtomList(connection, id, state);
+  const xcb_get_property_cookie_t askedTypes = AskAtomList(connection, id, type);
+
+  std::vector<xcb_atom_t> states = AtomList(connection, askedStates);
   if (std::find(states.begin(), states.end(), skipTaskbar) == states.end()) states.push_back(skipTaskbar);
   SetAtomList(connection, id, state, states);
 
-  const xcb_atom_t type = Atom(connection, "_NET_WM_WINDOW_TYPE");
-  const xcb_atom_t toolbar = Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
-  std::vector<xcb_atom_t> types = AtomList(connection, id, type);
+  std::vector<xcb_atom_t> types = AtomList(connection, askedTypes);
   std::erase(types, toolbar);
   types.insert(types.begin(), toolbar);
   SetAtomList(connection, id, type, types);
