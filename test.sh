@@ -10,7 +10,9 @@ jobs=$(nproc)
 
 echo "== The test suite"
 quillora_build
-(cd "$QUILLORA_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+# The X server and the window managers were installed above, so an X11 case
+# that cannot start them fails rather than skips.
+(cd "$QUILLORA_BUILD" && QT_QPA_PLATFORM=offscreen QUILLORA_X11_REQUIRED=1 ctest --output-on-failure -j "$jobs")
 
 echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 sanitized=$QUILLORA_BUILD-sanitize

@@ -17,8 +17,12 @@ QUILLORA_PACKAGES=(
 )
 # The tests also build everything with clang's sanitizers and fuzz the
 # lookup with libFuzzer, whose runtimes are in libclang-rt-dev, and show the
-# windows on a virtual X server under a window manager.
-QUILLORA_TEST_PACKAGES=(clang libclang-rt-dev xvfb openbox)
+# windows on a virtual X server under each common window manager, pressing
+# keys through XTEST (xfwm4 reads its settings from xfconf over D-Bus).
+QUILLORA_TEST_PACKAGES=(
+  clang libclang-rt-dev
+  xvfb libxcb-xtest0-dev openbox metacity xfwm4 xfconf dbus-daemon fluxbox icewm
+)
 
 # quillora_install [EXTRA_PACKAGE...]
 quillora_install() {
@@ -42,11 +46,16 @@ quillora_install() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# quillora_build [BUILD_DIR [CMAKE_OPTION...]]
-quillora_build() {
+# quillora_configure [BUILD_DIR [CMAKE_OPTION...]]
+quillora_configure() {
   local dir=${1:-$QUILLORA_BUILD}
   local generator=()
   command -v ninja >/dev/null && [[ ! -f $dir/CMakeCache.txt ]] && generator=(-G Ninja)
   cmake -S "$QUILLORA_ROOT" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}"
-  cmake --build "$dir" -j "$(nproc)"
+}
+
+# quillora_build [BUILD_DIR [CMAKE_OPTION...]]: everything, tests included.
+quillora_build() {
+  quillora_configure "$@"
+  cmake --build "${1:-$QUILLORA_BUILD}" -j "$(nproc)"
 }
