@@ -61,7 +61,7 @@ void DiskRecordFiles::Open(const std::filesystem::path& path, int fileNumber) {
     }
     if (!S_ISREG(st.st_mode)) {
       ::close(fd);
-      throw RecordFileError(path, S_ISDIR(st.st_mode) ? ErrnoText(EISDIR) : "not a regular file");
+      throw RecordFileError(path, S_ISDIR(st.st_mode) ? ErrnoText(EISDIR) : "Not a regular file");
     }
   }
   s.open = true;
@@ -98,7 +98,7 @@ void DiskRecordFiles::GetBytes(int fileNumber, std::int64_t recordNumber, Record
   }
   if (done < bytes.size()) {
     // The searches only ask for whole records, so the file shrank under us.
-    throw RecordFileError(s.path, "record " + std::to_string(recordNumber) +
+    throw RecordFileError(s.path, "Record " + std::to_string(recordNumber) +
                                       " lies past the end of the file");
   }
 }

@@ -76,6 +76,49 @@ Text FromUtf8(std::string_view utf8) {
   return out;
 }
 
+Text ShownName(std::string_view bytes) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  // The length of the well-formed character at `i` (no overlong forms, no
+  // surrogates, nothing past U+10FFFF), or 0.
+  const auto wellFormed = [&](std::size_t i) -> std::size_t {
+    const unsigned char b0 = byte(i);
+    std::size_t len = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+      len = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      len = 3;
+      if (b0 == 0xE0) low = 0xA0;
+      if (b0 == 0xED) high = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      len = 4;
+      if (b0 == 0xF0) low = 0x90;
+      if (b0 == 0xF4) high = 0x8F;
+    }
+    if (len == 0 || i + len > bytes.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < len; ++k) {
+      if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    }
+    return len;
+  };
+  constexpr char kHex[] = "0123456789ABCDEF";
+  Text out;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const unsigned char b0 = byte(i);
+    const std::size_t len = b0 >= 0x80 ? wellFormed(i) : (b0 < 0x20 || b0 == 0x7F ? 0 : 1);
+    if (len == 0) {
+      out += u"\\x";
+      out += static_cast<char16_t>(kHex[b0 >> 4]);
+      out += static_cast<char16_t>(kHex[b0 & 0xF]);
+      ++i;
+    } else {
+      out += FromUtf8(bytes.substr(i, len));
+      i += len;
+    }
+  }
+  return out;
+}
+
 std::string ToUtf8(TextView text) {
   std::string out;
   out.reserve(text.size());

@@ -75,4 +75,9 @@ void UCaseInto(TextView text, Text& out);
 [[nodiscard]] Text FromUtf8(std::string_view utf8);
 [[nodiscard]] std::string ToUtf8(TextView text);
 
+// A name to show (a file's path, whatever its encoding): its bytes read as
+// UTF-8, with each byte that is not part of a well-formed character, and
+// each control character, written as "\xHH", so that every byte reads back.
+[[nodiscard]] Text ShownName(std::string_view bytes);
+
 }  // namespace quillora

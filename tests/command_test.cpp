@@ -210,6 +210,22 @@ INSTANTIATE_TEST_SUITE_P(
              (info.param.file[0] == 'W' ? "OfWordFile" : "OfRhymeFile");
     });
 
+// The box names the file so that it can be found, whatever bytes its
+// folder's name holds, and gives the reason as a sentence.
+TEST(LookupCommandReport, NamesTheFileByteForByteAndGivesTheReason) {
+  TempFolder top;
+  const std::filesystem::path folder = top.path() / "lat\xe9 baddata";
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(::mkfifo((folder / "WORDLIST.DBS").c_str(), 0600), 0);
+  FakeForm form(folder);
+  form.Text1.value = u"cat";
+  Command1_Click(form.runtime);
+  ASSERT_EQ(form.messages.shown.size(), 1u);
+  const Text& prompt = form.messages.shown[0].prompt;
+  EXPECT_NE(prompt.find(u"/lat\\xE9 baddata/WORDLIST.DBS\n"), Text::npos) << testing::Ascii(prompt);
+  EXPECT_TRUE(prompt.ends_with(u"\n\nNot a regular file.")) << testing::Ascii(prompt);
+}
+
 TEST_F(LookupCommandTest, ReadThatFailsIsReportedAndChangesNothing) {
   WriteDictionary();
   form_.Text1.value = u"cat";

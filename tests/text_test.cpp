@@ -28,6 +28,23 @@ TEST(Text, UpperCaseKeepsLengthAndMapsOneToOne) {
   }
 }
 
+TEST(Text, ShownNameKeepsEveryByteReadable) {
+  const struct {
+    std::string bytes;
+    Text shown;
+  } cases[] = {
+      {"/home/ann/Quillora", u"/home/ann/Quillora"},
+      {"/opt/caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb5", u"/opt/caf\u00e9 \u20ac \U0001F3B5"},
+      {"/opt/lat\xe9 baddata", u"/opt/lat\\xE9 baddata"},     // Latin-1
+      {"a\xc3", u"a\\xC3"},                                      // cut short
+      {"\xc0\xaf\xe0\x80\xaf", u"\\xC0\\xAF\\xE0\\x80\\xAF"},  // overlong forms
+      {"\xed\xa0\x80", u"\\xED\\xA0\\x80"},                // a surrogate
+      {"\xf4\x90\x80\x80", u"\\xF4\\x90\\x80\\x80"},    // past U+10FFFF
+      {"line\nbreak\x7f", u"line\\x0Abreak\\x7F"},            // control characters
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownName(c.bytes), c.shown) << c.bytes;
+}
+
 TEST(Text, TrimLeftMid) {
   EXPECT_EQ(Trim(u"     "), u"");
   EXPECT_EQ(Trim(u"  ice cream  "), u"ice cream");

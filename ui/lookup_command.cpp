@@ -7,7 +7,7 @@ namespace {
 
 void ReportFileError(Form1Runtime& form, const RecordFileError& error) {
   const Text message = u"Quillora could not read its dictionary file\n" +
-                       FromUtf8(error.path().string()) + u"\n\n" + FromUtf8(error.reason()) + u".";
+                       ShownName(error.path().native()) + u"\n\n" + FromUtf8(error.reason()) + u".";
   form.messages.MsgBox(message, kMsgCritical, u"Dictionary File Error");
 }
 
