@@ -3,5 +3,7 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 quillora_install
-quillora_build
+quillora_configure
+# The program and its dictionary only; ./test.sh builds the tests.
+cmake --build "$QUILLORA_BUILD" -j "$(nproc)" --target quillora dictionary
 exec "$QUILLORA_BUILD/bin/quillora"
