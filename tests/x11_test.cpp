@@ -362,11 +362,20 @@ bool Within(const std::function<bool()>& holds, int ms = 5000) { return QTest::q
 
 // ---------------------------------------------------------------- managers
 
+// fluxbox sets the style's wallpaper through a helper that is seldom there,
+// and says so in a window of its own that takes the keys; the overlay that
+// it reads over every style tells it to leave the wallpaper.
+void WriteFluxboxSettings(const fs::path& home) {
+  fs::create_directories(home / ".fluxbox");
+  std::ofstream(home / ".fluxbox" / "overlay") << "background: none\n";
+}
+
 struct Manager {
   const char* name;
   const char* program;  // what must be installed, and its Debian package
   const char* package;
   std::vector<std::string> command;
+  void (*prepare)(const fs::path& home) = nullptr;  // settings it needs, in its home
 };
 
 void PrintTo(const Manager& manager, std::ostream* out) { *out << manager.name; }
@@ -376,20 +385,11 @@ const Manager kManagers[] = {
     {"metacity", "metacity", "metacity", {"metacity", "--sm-disable"}},
     // xfwm4 reads its settings from xfconf over D-Bus: a session bus of its
     // own, which ends with it.
-    {"xfwm4", "xfwm4", "xfwm4, xfconf and dbus",
+    {"xfwm4", "xfwm4", "xfwm4, xfconf and dbus-daemon",
      {"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"}},
-    {"fluxbox", "fluxbox", "fluxbox", {"fluxbox", "-rc", "fluxbox-init"}},
+    {"fluxbox", "fluxbox", "fluxbox", {"fluxbox"}, WriteFluxboxSettings},
     {"icewm", "icewm", "icewm", {"icewm"}},
 };
-
-// fluxbox sets the style's wallpaper through a helper that is seldom there,
-// and says so in a window of its own; the style is told to leave it.
-void WriteFluxboxSettings(const fs::path& home) {
-  fs::create_directories(home / ".fluxbox");
-  std::ofstream(home / ".fluxbox" / "overlay") << "background: none\n";
-  std::ofstream(home / "fluxbox-init") << "session.styleOverlay: " << (home / ".fluxbox" / "overlay").string()
-                                       << "\n";
-}
 
 class X11Test : public ::testing::TestWithParam<Manager> {
  protected:
@@ -427,14 +427,10 @@ class X11Test : public ::testing::TestWithParam<Manager> {
 
     const fs::path home = Server().files.path() / manager.name;
     fs::create_directories(home);
-    WriteFluxboxSettings(home);
-    std::vector<std::string> command = manager.command;
-    for (std::string& arg : command) {
-      if (arg == "fluxbox-init") arg = (home / arg).string();
-    }
+    if (manager.prepare != nullptr) manager.prepare(home);
     // Whatever a manager writes of its own settings goes to this home.
     log_ = Server().files.path() / (std::string(manager.name) + ".log");
-    manager_ = Spawn(command, log_,
+    manager_ = Spawn(manager.command, log_,
                      {{"HOME", home.string()},
                       {"XDG_CONFIG_HOME", (home / ".config").string()},
                       {"XDG_CACHE_HOME", (home / ".cache").string()},
