@@ -9,6 +9,7 @@
 
 #include "lookup/text.h"
 #include "lookup/word_record.h"
+#include "tools/cmudict.h"
 
 // Turns a pronouncing dictionary in the plain CMUdict text format into the
 // two data files the program searches:
@@ -26,20 +27,6 @@ namespace quillora::builder {
 
 inline constexpr std::string_view kWordFileName = "WORDLIST.DBS";
 inline constexpr std::string_view kRhymeFileName = "RHYMELIST.DBS";
-
-// One line of the dictionary: "word(variant)  PH1 O N E S".
-struct Entry {
-  Text word;                  // as spelt in the input, variant marker removed
-  bool has_variant = false;   // the word carried a trailing "(digits)"
-  std::uint64_t variant = 0;  // that marker's number (saturating)
-  std::vector<Text> phones;   // as in the input, stresses included
-};
-
-// Reads the plain format: ";;;" lines and blank lines are skipped, a token
-// that begins with "#" after the word starts a trailing comment, and a line
-// whose first token is a lone "#" is a comment too. Every other line gives an
-// entry, even one without phones (the builder counts it as having no vowel).
-[[nodiscard]] std::vector<Entry> ParseCmudict(std::string_view utf8_text);
 
 // Why entries stay out of the data files. Each skipped entry counts once,
 // under the first reason that applies, in the order of the fields here.
