@@ -16,6 +16,7 @@
 #include "lookup/searches.h"
 #include "lookup/word_record.h"
 #include "tools/dictionary_builder.h"
+#include "tools/letter_names.h"
 
 namespace {
 
@@ -132,6 +133,42 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"AH0", u"N", u"D", u"UW2", u"IH0", u"NG"}, u"NG IH0 UW1 D N AH0",
                   u"NG IH0 UW1 "}),
     [](const testing::TestParamInfo<RhymeCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------- letter names
+
+struct SpellCase {
+  const char* name;
+  Text word;
+  std::vector<Text> phones;
+  bool spells_out;
+};
+
+void PrintTo(const SpellCase& c, std::ostream* os) { *os << c.name; }
+
+class SpellsOut : public testing::TestWithParam<SpellCase> {};
+
+TEST_P(SpellsOut, TellsALetterByLetterPronunciation) {
+  static const LetterNames letters = LetterNames::From(ParseCmudict(
+      "a  AH0\na(2)  EY1\nb  B IY1\nt  T IY1\nv  V IY1\nw  D AH1 B AH0 L Y UW0\nbe  B IY1\n"));
+  EXPECT_EQ(letters.SpellsOut(GetParam().word, GetParam().phones), GetParam().spells_out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, SpellsOut,
+    testing::Values(
+        SpellCase{"initialism", u"tv", {u"T", u"IY1", u"V", u"IY1"}, true},
+        SpellCase{"stresses_aside", u"TV", {u"T", u"IY2", u"V", u"IY0"}, true},
+        SpellCase{"variant_that_spells", u"ab", {u"EY1", u"B", u"IY1"}, true},
+        SpellCase{"name_of_several_phones", u"vw", {u"V", u"IY1", u"D", u"AH1", u"B", u"AH0",
+                                                   u"L", u"Y", u"UW0"}, true},
+        SpellCase{"word_said_as_a_word", u"ab", {u"AE1", u"B"}, false},
+        SpellCase{"unstressed_name_is_none", u"aa", {u"AH0", u"AH0"}, false},
+        SpellCase{"a_letter_short", u"be", {u"B", u"IY1"}, false},
+        SpellCase{"a_phone_over", u"tv", {u"T", u"IY1", u"V", u"IY1", u"Z"}, false},
+        SpellCase{"lone_letter_is_a_word", u"a", {u"EY1"}, false},
+        SpellCase{"letter_without_a_name", u"tx", {u"T", u"IY1", u"EH1", u"K", u"S"}, false},
+        SpellCase{"not_a_letter", u"t-v", {u"T", u"IY1", u"V", u"IY1"}, false}),
+    [](const testing::TestParamInfo<SpellCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------- building
 

@@ -1,5 +1,6 @@
 #include "tools/cmudict.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quillora::builder {
@@ -72,6 +73,10 @@ bool IsVowel(TextView phone) {
 }
 bool IsStressed(TextView phone) {
   return !phone.empty() && (phone.back() == u'1' || phone.back() == u'2');
+}
+
+bool HasStress(const std::vector<Text>& phones) {
+  return std::any_of(phones.begin(), phones.end(), IsStressed);
 }
 
 }  // namespace quillora::builder

@@ -27,5 +27,7 @@ struct Entry {
 
 [[nodiscard]] bool IsVowel(TextView phone);
 [[nodiscard]] bool IsStressed(TextView phone);
+// Whether a pronunciation has a vowel with a primary or secondary stress.
+[[nodiscard]] bool HasStress(const std::vector<Text>& phones);
 
 }  // namespace quillora::builder
