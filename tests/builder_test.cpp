@@ -17,6 +17,7 @@
 #include "lookup/word_record.h"
 #include "tools/dictionary_builder.h"
 #include "tools/letter_names.h"
+#include "tools/word_list.h"
 
 namespace {
 
@@ -133,6 +134,67 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"AH0", u"N", u"D", u"UW2", u"IH0", u"NG"}, u"NG IH0 UW1 D N AH0",
                   u"NG IH0 UW1 "}),
     [](const testing::TestParamInfo<RhymeCase>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------- word list
+
+struct ListingCase {
+  const char* name;
+  Text spelling;
+  Listing listing;
+};
+
+void PrintTo(const ListingCase& c, std::ostream* os) { *os << c.name; }
+
+class Judge : public testing::TestWithParam<ListingCase> {};
+
+// A list that holds, among plain words, what the rules must still keep out.
+const WordList& SongWords() {
+  static const WordList list = WordList::Parse(
+      "heart\nMary\r\n  texas \n\nbar\nbar's\nit\nhe\nlet\nwe\nwell\nwont\ni\na\nb\n"
+      "a.d.\nceasefire\nice\ncream\ncause\n");
+  return list;
+}
+
+TEST_P(Judge, SaysWhatTheListMakesOfASpelling) {
+  EXPECT_EQ(SongWords().Judge(GetParam().spelling), GetParam().listing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Judge,
+    testing::Values(
+        ListingCase{"listed_word", u"heart", Listing::kListed},
+        ListingCase{"letter_case_plays_no_part", u"HEART", Listing::kListed},
+        ListingCase{"name_of_the_list", u"mary", Listing::kListed},
+        ListingCase{"blanks_around_a_line_are_not_the_word", u"texas", Listing::kListed},
+        ListingCase{"surname", u"banghart", Listing::kUnlisted},
+        ListingCase{"abbreviation_though_listed", u"a.d.", Listing::kAbbreviation},
+        ListingCase{"abbreviation_unlisted", u"ph.d.", Listing::kAbbreviation},
+        ListingCase{"spelled_letter_though_listed", u"b", Listing::kSpelledLetter},
+        ListingCase{"word_a", u"a", Listing::kListed},
+        ListingCase{"word_i", u"i", Listing::kListed},
+        ListingCase{"possessive_though_listed", u"bar's", Listing::kPossessive},
+        ListingCase{"possessive_of_a_letter", u"r's", Listing::kPossessive},
+        ListingCase{"plural_possessive", u"actors'", Listing::kPossessive},
+        ListingCase{"is_after_a_pronoun", u"it's", Listing::kListed},
+        ListingCase{"is_after_he", u"he's", Listing::kListed},
+        ListingCase{"us_after_let", u"let's", Listing::kListed},
+        ListingCase{"is_after_an_unlisted_pronoun", u"she's", Listing::kUnlisted},
+        ListingCase{"not_after_any_auxiliary", u"won't", Listing::kListed},
+        ListingCase{"not_with_the_stem_unlisted", u"doesn't", Listing::kListed},
+        ListingCase{"apostrophe_tells_wont_apart", u"wont", Listing::kListed},
+        ListingCase{"am_after_i", u"i'm", Listing::kListed},
+        ListingCase{"will_after_we", u"we'll", Listing::kListed},
+        ListingCase{"well_is_its_own_word", u"well", Listing::kListed},
+        ListingCase{"will_after_an_unlisted_word", u"huckelby'll", Listing::kUnlisted},
+        ListingCase{"elision_of_a_listed_word", u"'cause", Listing::kListed},
+        ListingCase{"elision_down_to_a_letter", u"'n", Listing::kUnlisted},
+        ListingCase{"other_apostrophe_as_spelt", u"o'clock", Listing::kUnlisted},
+        ListingCase{"hyphenated_twin", u"cease-fire", Listing::kHyphenTwin},
+        ListingCase{"hyphenated_listed_parts", u"ice-cream", Listing::kListed},
+        ListingCase{"hyphenated_unlisted_part", u"ice-zzyzx", Listing::kUnlisted},
+        ListingCase{"empty_part_between_hyphens", u"ice--cream", Listing::kUnlisted},
+        ListingCase{"empty_spelling", u"", Listing::kUnlisted}),
+    [](const testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------- letter names
 
