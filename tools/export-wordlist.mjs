@@ -8,7 +8,7 @@
 //  - every word seen at least 5 times in SUBTLEX-US, the word counts of
 //    American film and television subtitles. Close to sung English, it adds
 //    what SCOWL leaves out: the first names and places people say (Mary,
-//    Texas), and spoken words (TV, DJ).
+//    Texas), and words of speech (bro, snuck, doggie).
 //
 // Run from a copy beside the node_modules folder that `npm ci` filled, with
 // write-lines.mjs beside it (see export-cmudict.mjs).
