@@ -46,34 +46,44 @@ TEST(RealDictionary, CatRhymesWithHatAndBat) {
   EXPECT_EQ(std::filesystem::file_size(kData / "RHYMELIST.DBS"), sizeBefore);
 }
 
-// What a songwriter expects to find, and the weak forms ("can" as K AH0 N,
-// "good" as G IH0 D) that must not pass for rhymes.
+// What a songwriter expects to find, and what must not pass for a rhyme:
+// weak forms ("can" as K AH0 N, "good" as G IH0 D, "and" as AH0 N D), words
+// of no word list (surnames, unstressed entries), abbreviations and
+// possessives.
 TEST(RealDictionary, ListsTheRhymesASongwriterExpects) {
   if (!std::filesystem::exists(kData / "WORDLIST.DBS")) GTEST_SKIP() << "no generated dictionary";
   struct Case {
     const char* word;
+    bool match_syllables;
     std::vector<const char*> lists;
     std::vector<const char*> never;
   };
   const Case cases[] = {
-      {"day", {"yesterday", "holiday", "today", "away"}, {}},
-      {"yesterday", {"day", "play"}, {}},
-      {"fun", {"sun", "done"}, {"can", "been", "than", "an"}},
-      {"kid", {"did", "lid"}, {"good"}},
-      {"drum", {"come", "from"}, {"them", "i'm"}},
-      {"dull", {"gull", "skull"}, {"will"}},
-      {"butterfly", {"fly", "by"}, {}},
-      {"sunshine", {"shine", "fine"}, {}},
-      {"realize", {"eyes", "rise"}, {}},
-      {"television", {"vision", "decision"}, {}},
+      {"day", false, {"yesterday", "holiday", "today", "away"}, {}},
+      {"yesterday", false, {"day", "play"}, {}},
+      {"fun", false, {"sun", "done"}, {"can", "been", "than", "an"}},
+      {"kid", false, {"did", "lid"}, {"good"}},
+      {"drum", false, {"come", "from"}, {"them", "i'm"}},
+      {"dull", false, {"gull", "skull"}, {"will"}},
+      {"butterfly", false, {"fly", "by"}, {}},
+      {"sunshine", false, {"shine", "fine"}, {}},
+      {"realize", false, {"eyes", "rise"}, {}},
+      {"television", false, {"vision", "decision"}, {}},
+      {"and", false, {"band", "hand"}, {"fund"}},
+      {"heart", false, {"apart", "start"}, {"banghart"}},
+      {"don't", false, {"won't"}, {}},
+      {"decide", true, {"cyanide"}, {}},
+      {"me", false, {"free", "be"}, {"a.d."}},
+      {"stars", false, {"cars", "guitars"}, {"bar's"}},
+      {"run", false, {"sun", "fun"}, {"tejan"}},
   };
   Module1 module;
   testing::RecordingMessageBox messages;
   Form1 form(module, kData, &messages);
-  form.findChild<QRadioButton*>("Option2")->setChecked(true);
   auto* combo = form.findChild<QComboBox*>("Combo1");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
+    form.findChild<QRadioButton*>(c.match_syllables ? "Option1" : "Option2")->setChecked(true);
     form.findChild<QLineEdit*>("Text1")->setText(c.word);
     form.Command1_Click();
     for (const char* rhyme : c.lists) EXPECT_GE(combo->findText(rhyme), 0) << rhyme;

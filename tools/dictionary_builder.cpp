@@ -4,12 +4,14 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <system_error>
 #include <tuple>
 
 #include "lookup/record_files.h"
 #include "lookup/searches.h"
+#include "tools/letter_names.h"
 
 namespace quillora::builder {
 namespace {
@@ -17,49 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxSyllables = 9;
-
-bool IsBlank(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == u'\v' || ch == u'\f'; }
-bool IsDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
-
-std::vector<TextView> Tokens(TextView line) {
-  std::vector<TextView> tokens;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
-    if (i > start) tokens.push_back(line.substr(start, i - start));
-  }
-  return tokens;
-}
-
-// Splits a trailing "(digits)" off `token`; a token that is nothing but the
-// marker is a word of its own.
-Entry WordOf(TextView token) {
-  Entry entry;
-  entry.word = Text(token);
-  if (token.size() < 4 || token.back() != u')') return entry;
-  const std::size_t open = token.rfind(u'(');
-  if (open == TextView::npos || open == 0 || open + 2 >= token.size()) return entry;
-  std::uint64_t number = 0;
-  for (std::size_t i = open + 1; i + 1 < token.size(); ++i) {
-    if (!IsDigit(token[i])) return entry;
-    const std::uint64_t digit = token[i] - u'0';
-    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-    number = number > (kMax - digit) / 10 ? kMax : number * 10 + digit;
-  }
-  entry.word = Text(token.substr(0, open));
-  entry.has_variant = true;
-  entry.variant = number;
-  return entry;
-}
-
-bool IsVowel(TextView phone) {
-  return !phone.empty() && (phone.back() == u'0' || phone.back() == u'1' || phone.back() == u'2');
-}
-bool IsStressed(TextView phone) {
-  return !phone.empty() && (phone.back() == u'1' || phone.back() == u'2');
-}
 
 // The searches cut a rhyme key at the first blank after the first "1".
 bool HasRhymeKey(const Text& rhymekey) {
@@ -98,7 +57,9 @@ std::size_t* Misfit(const Entry& entry, SkipCounts& counts) {
   if (vowels == 0) return &counts.no_vowel;
   if (Join(entry.phones).size() > kPhoneticsWidth) return &counts.phones_too_long;
   // Phones of the field's full width whose rhyme vowel is the first phone put
-  // its "1" in the key's last character, with no blank left to end the key.
+  // its "1" in the key's last character, with no blank left to end the key;
+  // an unstressed pronunciation needs room for its " 1" and a blank after it
+  // (a longer key has no blank after its "1" at all).
   if (!HasRhymeKey(MakeRhymekey(entry.phones))) return &counts.uncut_rhyme_key;
   if (vowels > kMaxSyllables) return &counts.too_many_syllables;
   return nullptr;
@@ -106,108 +67,150 @@ std::size_t* Misfit(const Entry& entry, SkipCounts& counts) {
 
 std::string ToUtf8Path(const fs::path& path) { return path.string(); }
 
-}  // namespace
-
-std::vector<Entry> ParseCmudict(std::string_view utf8_text) {
-  std::vector<Entry> entries;
-  std::size_t pos = 0;
-  while (pos < utf8_text.size()) {
-    std::size_t end = utf8_text.find('\n', pos);
-    if (end == std::string_view::npos) end = utf8_text.size();
-    std::string_view raw = utf8_text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-
-    const Text line = FromUtf8(raw);
-    const std::vector<TextView> tokens = Tokens(line);
-    if (tokens.empty()) continue;
-    if (tokens[0].starts_with(u";;;") || tokens[0] == u"#") continue;
-
-    Entry entry = WordOf(tokens[0]);
-    for (std::size_t i = 1; i < tokens.size() && tokens[i][0] != u'#'; ++i) {
-      entry.phones.emplace_back(tokens[i]);
-    }
-    entries.push_back(std::move(entry));
+bool ReadWholeFile(const fs::path& path, std::string& text, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + ToUtf8Path(path);
+    return false;
   }
-  return entries;
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = "cannot read " + ToUtf8Path(path);
+    return false;
+  }
+  return true;
 }
+
+}  // namespace
 
 Text MakeRhymekey(const std::vector<Text>& phones) {
   // `reversed` runs from the word's end, so the rhyme vowel is its first
-  // stressed vowel, else its first vowel; no vowel before it is stressed.
+  // stressed vowel; no vowel before it is stressed.
   std::vector<Text> reversed(phones.rbegin(), phones.rend());
-  auto rhyme_vowel = std::find_if(reversed.begin(), reversed.end(), [](const Text& p) { return IsStressed(p); });
-  if (rhyme_vowel == reversed.end()) {
-    rhyme_vowel = std::find_if(reversed.begin(), reversed.end(), [](const Text& p) { return IsVowel(p); });
-  }
-  if (rhyme_vowel != reversed.end()) rhyme_vowel->back() = u'1';
+  const auto rhyme_vowel = std::find_if(reversed.begin(), reversed.end(), IsStressed);
+  if (rhyme_vowel == reversed.end()) return Pad(Join(reversed) + u" 1", kRhymekeyWidth);
+  rhyme_vowel->back() = u'1';
   return Pad(Join(reversed), kRhymekeyWidth);
 }
 
-Dictionary BuildDictionary(const std::vector<Entry>& entries) {
-  Dictionary dictionary;
+namespace {
 
-  struct Candidate {
-    Text key;  // the upper-cased, padded word: one word per key
-    const Entry* entry;
-    std::size_t order;  // position in the input
-  };
+// One fitting pronunciation of a word.
+struct Candidate {
+  Text key;  // the upper-cased, padded word: one word per key
+  const Entry* entry;
+  std::size_t order;  // position in the input
+};
+
+// The entries that fit the records, the others counted by reason, sorted so
+// that each word's pronunciations stand together in the order they count:
+// the entry without a marker first, then the variants by their number, and
+// among equals (the same marker twice, or spellings that differ in letter
+// case only) the one met first in the input. The first of them gives the
+// word its spelling in both files.
+std::vector<Candidate> FittingPronunciations(const std::vector<Entry>& entries, SkipCounts& skipped) {
   std::vector<Candidate> candidates;
   candidates.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (std::size_t* reason = Misfit(entries[i], dictionary.skipped)) {
+    if (std::size_t* reason = Misfit(entries[i], skipped)) {
       ++*reason;
       continue;
     }
     candidates.push_back({UCase(Pad(entries[i].word, kWordWidth)), &entries[i], i});
   }
-
-  // A word's pronunciations in the order they count: the entry without a
-  // marker first, then the variants by their number, and among equals (the
-  // same marker twice, or spellings that differ in letter case only) the one
-  // met first in the input. The first of them is the word's pronunciation in
-  // the word file, and its spelling is the word's spelling in both files.
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
     return std::tie(a.key, a.entry->has_variant, a.entry->variant, a.order) <
            std::tie(b.key, b.entry->has_variant, b.entry->variant, b.order);
   });
+  return candidates;
+}
 
-  std::vector<Text> word_rhymes;  // the rhyme keys one word already has
+// A word's pronunciations as its records take them: the word-file one first
+// (its first with a stressed vowel, else its first), then the others in
+// their order. A weak form first in the dictionary ("and" as AH0 N D) would
+// otherwise give the word a rhyme it is not known by.
+std::vector<const Entry*> WordFileFirst(std::span<const Candidate> pronunciations) {
+  std::vector<const Entry*> ordered;
+  for (const Candidate& c : pronunciations) ordered.push_back(c.entry);
+  const auto stressed = std::find_if(ordered.begin(), ordered.end(),
+                                     [](const Entry* e) { return HasStress(e->phones); });
+  if (stressed != ordered.end()) std::rotate(ordered.begin(), stressed, stressed + 1);
+  return ordered;
+}
+
+WordRecord MakeRecord(const Entry& entry, const Text& word) {
+  WordRecord record;
+  const auto vowels = std::count_if(entry.phones.begin(), entry.phones.end(), IsVowel);
+  record.syllables = Text(1, static_cast<char16_t>(u'0' + vowels));
+  record.word = word;
+  record.phonetics = Pad(Join(entry.phones), kPhoneticsWidth);
+  record.rhymekey = MakeRhymekey(entry.phones);
+  record.spare = Text(kSpareWidth, u' ');
+  return record;
+}
+
+// The counter for a word the list does not list.
+std::size_t& UnlistedCount(Listing listing, SkipCounts& skipped) {
+  switch (listing) {
+    case Listing::kAbbreviation: return skipped.abbreviation;
+    case Listing::kSpelledLetter: return skipped.spelled_letter;
+    case Listing::kPossessive: return skipped.possessive;
+    case Listing::kHyphenTwin: return skipped.hyphen_twin;
+    default: return skipped.unlisted;
+  }
+}
+
+// The rhyme-file records of a listed word: its word-file pronunciation, which
+// rhymes even without a stress so that the word finds its own run, and each
+// stressed variant that brings a rhyme and syllable count the word does not
+// have yet; none that spells the word out. So cyanide's two-syllable
+// S AY1 N AY2 D, beside its three-syllable S AY1 AH0 N AY2 D, lists it for
+// "decide" under Match Syllables.
+void AddRhymes(const std::vector<const Entry*>& pronunciations, const Text& word,
+               const LetterNames& letters, Dictionary& dictionary) {
+  std::vector<std::pair<Text, Text>> seen;  // rhyme key and syllables
+  for (std::size_t i = 0; i < pronunciations.size(); ++i) {
+    const Entry& entry = *pronunciations[i];
+    if (letters.SpellsOut(Trim(word), entry.phones)) {
+      ++dictionary.skipped.spelled_out;
+      continue;
+    }
+    if (i > 0 && !HasStress(entry.phones)) {
+      ++dictionary.skipped.unstressed_variant;
+      continue;
+    }
+    WordRecord record = MakeRecord(entry, word);
+    std::pair<Text, Text> rhyme{Get_Rhyme_Key(record.rhymekey), record.syllables};
+    if (std::find(seen.begin(), seen.end(), rhyme) != seen.end()) {
+      ++dictionary.skipped.repeated_rhyme;
+      continue;
+    }
+    seen.push_back(std::move(rhyme));
+    dictionary.rhymes.push_back(std::move(record));
+  }
+}
+
+}  // namespace
+
+Dictionary BuildDictionary(const std::vector<Entry>& entries, const WordList& list) {
+  Dictionary dictionary;
+  const std::vector<Candidate> candidates = FittingPronunciations(entries, dictionary.skipped);
+  const LetterNames letters = LetterNames::From(entries);
+
   for (std::size_t first = 0; first < candidates.size();) {
     std::size_t next = first;
     while (next < candidates.size() && candidates[next].key == candidates[first].key) ++next;
-
+    const std::vector<const Entry*> pronunciations =
+        WordFileFirst(std::span(candidates).subspan(first, next - first));
     const Text word = Pad(candidates[first].entry->word, kWordWidth);
-    word_rhymes.clear();
-    for (std::size_t i = first; i < next; ++i) {
-      const Entry& entry = *candidates[i].entry;
-      WordRecord record;
-      const auto vowels = std::count_if(entry.phones.begin(), entry.phones.end(),
-                                        [](const Text& p) { return IsVowel(p); });
-      record.syllables = Text(1, static_cast<char16_t>(u'0' + vowels));
-      record.word = word;
-      record.phonetics = Pad(Join(entry.phones), kPhoneticsWidth);
-      record.rhymekey = MakeRhymekey(entry.phones);
-      record.spare = Text(kSpareWidth, u' ');
-
-      // The word-file pronunciation rhymes even without a stress, so that a
-      // lookup always finds its own run; a further variant must be stressed.
-      if (i == first) {
-        dictionary.words.push_back(record);
-      } else if (std::none_of(entry.phones.begin(), entry.phones.end(),
-                              [](const Text& p) { return IsStressed(p); })) {
-        ++dictionary.skipped.unstressed_variant;
-        continue;
-      }
-      Text rhyme = Get_Rhyme_Key(record.rhymekey);
-      if (std::find(word_rhymes.begin(), word_rhymes.end(), rhyme) != word_rhymes.end()) {
-        ++dictionary.skipped.repeated_rhyme;
-        continue;
-      }
-      word_rhymes.push_back(std::move(rhyme));
-      dictionary.rhymes.push_back(std::move(record));
-    }
     first = next;
+
+    dictionary.words.push_back(MakeRecord(*pronunciations.front(), word));
+    if (const Listing listing = list.Judge(Trim(word)); listing != Listing::kListed) {
+      ++UnlistedCount(listing, dictionary.skipped);
+      continue;
+    }
+    AddRhymes(pronunciations, word, letters, dictionary);
   }
 
   // Candidates were sorted by upper-cased word, so the word file already is.
@@ -310,27 +313,30 @@ std::string Summary(const Dictionary& dictionary) {
       << s.phones_too_long << " with phones over 59 characters, " << s.uncut_rhyme_key
       << " whose rhyme key has no blank after its \"1\" within 59 characters, "
       << s.too_many_syllables << " with ten syllables or more; left out of the rhyme file: "
-      << s.unstressed_variant << " unstressed variants and " << s.repeated_rhyme
-      << " variants repeating a rhyme of their word";
+      << s.unlisted << " words not in the word list, " << s.abbreviation << " abbreviations, "
+      << s.spelled_letter << " spelled letters, " << s.possessive << " possessives, "
+      << s.hyphen_twin << " hyphenated twins of a listed word, " << s.spelled_out
+      << " spelled-out pronunciations, " << s.unstressed_variant
+      << " unstressed variants and " << s.repeated_rhyme
+      << " variants repeating a rhyme and syllable count of their word";
   return out.str();
 }
 
-bool BuildDictionaryFiles(const fs::path& input, const fs::path& outdir, std::string& summary,
-                          std::string& error) {
-  std::ifstream in(input, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + ToUtf8Path(input);
-    return false;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    error = "cannot read " + ToUtf8Path(input);
+bool BuildDictionaryFiles(const fs::path& cmudict, const fs::path& word_list,
+                          const fs::path& outdir, std::string& summary, std::string& error) {
+  std::string cmudict_text, word_list_text;
+  if (!ReadWholeFile(cmudict, cmudict_text, error) || !ReadWholeFile(word_list, word_list_text, error)) {
     return false;
   }
 
-  const Dictionary dictionary = BuildDictionary(ParseCmudict(text));
+  const WordList list = WordList::Parse(word_list_text);
+  const Dictionary dictionary = BuildDictionary(ParseCmudict(cmudict_text), list);
   if (dictionary.words.empty()) {
-    error = ToUtf8Path(input) + " holds no usable entry";
+    error = ToUtf8Path(cmudict) + " holds no usable entry";
+    return false;
+  }
+  if (dictionary.rhymes.empty()) {
+    error = "no word of " + ToUtf8Path(cmudict) + " is in the word list " + ToUtf8Path(word_list);
     return false;
   }
 

@@ -8,9 +8,9 @@
 // The package is imported by name, and an ES module resolves a bare name
 // from the node_modules folders above the importing file (NODE_PATH does not
 // apply), so this file is run from a copy placed beside the node_modules
-// folder that `npm ci` filled.
-import {renameSync, writeFileSync} from 'node:fs'
+// folder that `npm ci` filled, with write-lines.mjs beside it.
 import {dictionary} from 'cmu-pronouncing-dictionary'
+import {writeLines} from './write-lines.mjs'
 
 const output = process.argv[2]
 if (!output) {
@@ -22,14 +22,4 @@ const lines = []
 for (const [word, phones] of Object.entries(dictionary)) {
   lines.push(`${word}  ${phones}\n`)
 }
-if (lines.length === 0) {
-  console.error('export-cmudict: the dictionary package is empty')
-  process.exit(1)
-}
-
-// Written beside the target and renamed, so an interrupted export never
-// leaves a file that looks complete.
-const partial = `${output}.partial`
-writeFileSync(partial, lines.join(''), 'utf8')
-renameSync(partial, output)
-console.log(`export-cmudict: wrote ${lines.length} entries`)
+writeLines(output, lines, 'export-cmudict')
