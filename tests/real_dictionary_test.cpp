@@ -59,7 +59,8 @@ TEST(RealDictionary, ListsTheRhymesASongwriterExpects) {
     std::vector<const char*> never;
   };
   const Case cases[] = {
-      {"day", false, {"yesterday", "holiday", "today", "away"}, {}},
+      {"day", false, {"yesterday", "holiday", "today", "away", "friday"}, {}},
+      {"very", false, {"merry", "mary"}, {}},  // names and days the list holds
       {"yesterday", false, {"day", "play"}, {}},
       {"fun", false, {"sun", "done"}, {"can", "been", "than", "an"}},
       {"kid", false, {"did", "lid"}, {"good"}},
