@@ -53,8 +53,4 @@ for (const entry of entries) {
   words.add(word)
   if (flags.includes('S')) words.add(plural(word))
 }
-if (words.size === 0) {
-  console.error('export-wordlist: the word list packages are empty')
-  process.exit(1)
-}
 writeLines(output, [...words].sort().map((word) => `${word}\n`), 'export-wordlist')
